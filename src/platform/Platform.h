@@ -2,12 +2,21 @@
 
 #include <memory>
 
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/Attribution.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/base/Random.h"
+#include "platform/cloud/CloudAuth.h"
+#include "platform/cloud/CloudDatabase.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/device/Device.h"
 #include "platform/device/NativePreferences.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/net/Http.h"
+#include "platform/secrets/Secrets.h"
+#include "platform/signin/AppleSignIn.h"
+#include "platform/signin/ProfilePrompt.h"
+#include "platform/signin/SocialLogin.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Clock.h"
 
@@ -27,6 +36,19 @@ struct Platform {
     std::unique_ptr<INativePreferences> nativePreferences;
     std::unique_ptr<IRenderer> renderer;
     std::unique_ptr<IAudioOutput> audio;
+
+    std::unique_ptr<ISecrets> secrets;
+    std::unique_ptr<IAnalytics> analytics;
+    std::unique_ptr<IAttribution> attribution;
+    std::unique_ptr<IRemoteConfig> remoteConfig;
+    std::unique_ptr<ICloudAuth> cloudAuth;
+    std::unique_ptr<ICloudDatabase> cloudDatabase;
+    /// Only where the sign-ins are stand-ins.
+    std::unique_ptr<ProfilePrompt> profilePrompt;
+    std::unique_ptr<ISocialLogin> socialLogin;
+    /// Only where the system has Sign in with Apple.
+    std::unique_ptr<IAppleSignIn> appleSignIn;
+
     /// Last, so that it stops calling back before anything else is taken down.
     std::unique_ptr<IHttp> http;
 };
