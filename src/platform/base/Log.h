@@ -9,7 +9,8 @@
 /// that they did not expect.
 namespace sizzlyn::Log {
 
-enum class Level { Info, Warning, Error };
+/// No line is written at `Silent`: it is the console level that prints nothing.
+enum class Level { Info, Warning, Error, Silent };
 
 void Write(Level level, std::string_view line);
 

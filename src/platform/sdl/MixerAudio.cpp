@@ -1,0 +1,109 @@
+#include "platform/sdl/MixerAudio.h"
+
+#include <map>
+#include <string>
+
+#include <SDL_mixer.h>
+
+#include "platform/audio/SilentAudio.h"
+#include "platform/audio/SoundFile.h"
+#include "platform/base/Log.h"
+#include "platform/sdl/Sdl.h"
+
+namespace sizzlyn {
+namespace {
+
+constexpr int SAMPLE_RATE = 44'100;
+constexpr int STEREO = 2;
+/// About 23 ms: a tap is heard at once, and a busy frame does not crackle.
+constexpr int BUFFER_SAMPLES = 1024;
+/// To the mixer this means any free channel, all channels, or "only tell me", depending on the call.
+constexpr int ANY = -1;
+constexpr int FOREVER = -1;
+
+/// The open sound device.
+class MixerDevice {
+public:
+    MixerDevice()
+        : isOpen(subsystem.IsRunning() && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0) {}
+    ~MixerDevice() {
+        if (isOpen) Mix_CloseAudio();
+    }
+
+    bool IsOpen() const { return isOpen; }
+
+private:
+    Sdl::Subsystem subsystem{SDL_INIT_AUDIO};
+    bool isOpen;
+};
+
+class MixerAudio final : public IAudioOutput {
+public:
+    bool IsOpen() const { return device.IsOpen(); }
+
+    void PlayEffect(std::string_view name) override {
+        Mix_Chunk* effect = Effect(name);
+        if (!effect) return;
+
+        if (Mix_GroupAvailable(ANY) < 0) Mix_AllocateChannels(Mix_AllocateChannels(ANY) * 2);
+        const int channel = Mix_PlayChannel(ANY, effect, 0);
+        if (isSuspended) Mix_Pause(channel);
+    }
+
+    void PlayMusic(std::string_view name, bool loop) override {
+        Mix_Music* loaded = Load(name, Mix_LoadMUS);
+        if (!loaded) return;
+
+        music.reset(loaded);
+        Mix_PlayMusic(loaded, loop ? FOREVER : 1);
+        SetMusicPaused(false);
+    }
+
+    void StopMusic() override { music.reset(); }
+
+    void SetMusicPaused(bool paused) override {
+        isMusicPaused = paused;
+        isMusicPaused || isSuspended ? Mix_PauseMusic() : Mix_ResumeMusic();
+    }
+
+    void SetSuspended(bool suspended) override {
+        isSuspended = suspended;
+        isSuspended ? Mix_Pause(ANY) : Mix_Resume(ANY);
+        SetMusicPaused(isMusicPaused);
+    }
+
+private:
+    template <class Sound>
+    static Sound* Load(std::string_view name, Sound* (*read)(const char*)) {
+        const auto file = FindSoundFile(name);
+        if (!file) return nullptr;
+
+        Sound* sound = read(file->c_str());
+        if (!sound) Log::Error("Cannot read the sound \"{}\": {}", name, Mix_GetError());
+        return sound;
+    }
+
+    Mix_Chunk* Effect(std::string_view name) {
+        auto effect = effects.find(name);
+        if (effect == effects.end()) effect = effects.emplace(name, Load(name, Mix_LoadWAV)).first;
+        return effect->second.get();
+    }
+
+    MixerDevice device;
+    std::map<std::string, Sdl::Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
+    Sdl::Owned<Mix_Music, Mix_FreeMusic> music;
+    bool isMusicPaused = false;
+    bool isSuspended = false;
+};
+
+}  // namespace
+
+std::unique_ptr<IAudioOutput> OpenAudioOutput() {
+    auto mixer = std::make_unique<MixerAudio>();
+    if (mixer->IsOpen()) return mixer;
+
+    Log::Warning("There is no sound device, so the game is silent ({})", Mix_GetError());
+    return std::make_unique<SilentAudio>();
+}
+
+}  // namespace sizzlyn

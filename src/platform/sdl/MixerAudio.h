@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/AudioOutput.h"
+
+namespace sizzlyn {
+
+/// The system's sound device, or a silent output when there is none.
+std::unique_ptr<IAudioOutput> OpenAudioOutput();
+
+}  // namespace sizzlyn

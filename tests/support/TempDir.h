@@ -1,0 +1,3 @@
+#pragma once
+
+#include "platform/storage/TempDir.h"  // IWYU pragma: export
