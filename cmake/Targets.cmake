@@ -52,3 +52,13 @@ function(sizzlyn_layer layer)
         COMMENT "Checking the includes of ${layer}/" VERBATIM)
     add_custom_target(check_${layer}_includes ALL DEPENDS ${layer}.checked)
 endfunction()
+
+# sizzlyn_use_packages(<target> <pkg-config module>...): system libraries for the target's own sources. Their compiler
+# flags are left out, since any difference in those would set the precompiled header aside.
+function(sizzlyn_use_packages target)
+    foreach(module IN LISTS ARGN)
+        pkg_check_modules(${module} REQUIRED QUIET ${module})
+        target_include_directories(${target} SYSTEM PRIVATE ${${module}_INCLUDE_DIRS})
+        target_link_libraries(${target} PRIVATE ${${module}_LINK_LIBRARIES})
+    endforeach()
+endfunction()

@@ -33,7 +33,9 @@ InstalledDevice::InstalledDevice(const Files::Path& dataDir, std::string freshId
     Files::Write(dataDir / ID_FILE, uniqueId);
 }
 
-std::string InstalledDevice::AppVersion() const { return SIZZLYN_VERSION; }
+std::string InstalledDevice::AppVersion() const {
+    return SIZZLYN_VERSION;
+}
 
 void InstalledDevice::OpenUrl(std::string_view url) {
     if (IsWebOrMailLink(url)) {

@@ -13,7 +13,9 @@ namespace {
 /// No larger a picture fits into a texture everywhere.
 constexpr int LONGEST_SIDE = 8192;
 
-bool IsDrawable(Size2i size) { return size.x > 0 && size.y > 0 && size.x <= LONGEST_SIDE && size.y <= LONGEST_SIDE; }
+bool IsDrawable(Size2i size) {
+    return size.x > 0 && size.y > 0 && size.x <= LONGEST_SIDE && size.y <= LONGEST_SIDE;
+}
 
 std::optional<Bitmap> ToBitmap(Sdl::Surface surface) {
     if (!surface || !IsDrawable({surface->w, surface->h})) return std::nullopt;
@@ -45,7 +47,8 @@ std::optional<std::string> Stretched(std::string_view svg, Size2i size) {
     const std::string tag(svg.substr(begin, end - begin));
     std::string attributes = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y);
     if (tag.find("viewBox") == std::string::npos) {
-        attributes += fmt::format(R"( viewBox="0 0 {} {}")", NumberAttribute(tag, "width"), NumberAttribute(tag, "height"));
+        attributes +=
+            fmt::format(R"( viewBox="0 0 {} {}")", NumberAttribute(tag, "width"), NumberAttribute(tag, "height"));
     }
     return std::string(svg).insert(end, attributes);
 }

@@ -138,6 +138,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IHttp> MakeCurlHttp(HttpOptions options) { return std::make_unique<CurlHttp>(std::move(options)); }
+std::unique_ptr<IHttp> MakeCurlHttp(HttpOptions options) {
+    return std::make_unique<CurlHttp>(std::move(options));
+}
 
 }  // namespace sizzlyn

@@ -25,7 +25,8 @@ constexpr int FOREVER = -1;
 class MixerDevice {
 public:
     MixerDevice()
-        : isOpen(subsystem.IsRunning() && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0) {}
+        : isOpen(subsystem.IsRunning() && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0) {
+    }
     ~MixerDevice() {
         if (isOpen) Mix_CloseAudio();
     }

@@ -24,7 +24,9 @@ using Stream = Owned<SDL_RWops, SDL_RWclose>;
 /// The layout of `Bitmap::Pixel`.
 inline constexpr Uint32 BITMAP_FORMAT = SDL_PIXELFORMAT_RGBA32;
 
-inline int PitchOf(const Bitmap& bitmap) { return bitmap.size.x * static_cast<int>(sizeof(Bitmap::Pixel)); }
+inline int PitchOf(const Bitmap& bitmap) {
+    return bitmap.size.x * static_cast<int>(sizeof(Bitmap::Pixel));
+}
 
 inline Bitmap BlankBitmap(Size2i size) {
     return {size, std::vector<Bitmap::Pixel>(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y))};

@@ -26,7 +26,9 @@ T* Checked(T* object) {
 }
 
 SDL_Color ToSdl(Color color) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); };
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -36,7 +38,9 @@ SDL_Rect ToSdl(const Rect& rect) {
     return {min.x, min.y, size.x, size.y};
 }
 
-SDL_BlendMode BlendUnless(bool isOpaque) { return isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; }
+SDL_BlendMode BlendUnless(bool isOpaque) {
+    return isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
 
 class SdlTexture final : public ITexture {
 public:
@@ -58,7 +62,8 @@ public:
 
         const int pitch = Sdl::PitchOf(bitmap);
         const auto converted = std::make_unique_for_overwrite<Uint32[]>(bitmap.pixels.size());
-        SDL_ConvertPixels(size.x, size.y, Sdl::BITMAP_FORMAT, bitmap.pixels.data(), pitch, format, converted.get(), pitch);
+        SDL_ConvertPixels(size.x, size.y, Sdl::BITMAP_FORMAT, bitmap.pixels.data(), pitch, format, converted.get(),
+                          pitch);
         SDL_UpdateTexture(texture.get(), nullptr, converted.get(), pitch);
     }
 
@@ -191,8 +196,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IRenderer> MakeWindowRenderer(SDL_Window& window) { return std::make_unique<WindowRenderer>(window); }
+std::unique_ptr<IRenderer> MakeWindowRenderer(SDL_Window& window) {
+    return std::make_unique<WindowRenderer>(window);
+}
 
-std::unique_ptr<IRenderer> MakeOffscreenRenderer(Size2i size) { return std::make_unique<OffscreenRenderer>(size); }
+std::unique_ptr<IRenderer> MakeOffscreenRenderer(Size2i size) {
+    return std::make_unique<OffscreenRenderer>(size);
+}
 
 }  // namespace sizzlyn

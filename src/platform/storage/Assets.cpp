@@ -11,9 +11,13 @@ const Files::Path& Root() {
 
 }  // namespace
 
-Files::Path PathOf(std::string_view name) { return Root() / name; }
+Files::Path PathOf(std::string_view name) {
+    return Root() / name;
+}
 
-std::optional<std::string> Read(std::string_view name) { return Files::Read(PathOf(name)); }
+std::optional<std::string> Read(std::string_view name) {
+    return Files::Read(PathOf(name));
+}
 
 std::vector<std::string> List(std::string_view folder) {
     std::vector<std::string> names;

@@ -52,7 +52,9 @@ private:
     int number;
 };
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 std::error_code Replace(const Path& path, std::string_view bytes) {
     const Path folder = path.has_parent_path() ? path.parent_path() : ".";

@@ -17,9 +17,15 @@ using Json = nlohmann::json;
 
 constexpr const char* FLOAT_TAG = "float";
 
-Json Encode(int value) { return value; }
-Json Encode(float value) { return {{FLOAT_TAG, fmt::to_string(value)}}; }
-Json Encode(const std::string& value) { return value; }
+Json Encode(int value) {
+    return value;
+}
+Json Encode(float value) {
+    return {{FLOAT_TAG, fmt::to_string(value)}};
+}
+Json Encode(const std::string& value) {
+    return value;
+}
 
 std::optional<Preferences::Value> Decode(const Json& json) {
     if (json.is_string()) return json.get<std::string>();
@@ -88,16 +94,24 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return value ? *value : std::string(fallback);
 }
 
-bool Preferences::HasKey(std::string_view key) const { return values.contains(key); }
+bool Preferences::HasKey(std::string_view key) const {
+    return values.contains(key);
+}
 
-void Preferences::SetInt(std::string_view key, int value) { isDirty |= Store(values, key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { isDirty |= Store(values, key, value); }
+void Preferences::SetInt(std::string_view key, int value) {
+    isDirty |= Store(values, key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    isDirty |= Store(values, key, value);
+}
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
     isDirty |= Store(values, key, std::string(value));
 }
 
-void Preferences::DeleteKey(std::string_view key) { isDirty |= values.erase(std::string(key)) > 0; }
+void Preferences::DeleteKey(std::string_view key) {
+    isDirty |= values.erase(std::string(key)) > 0;
+}
 
 void Preferences::DeleteAll() {
     isDirty |= !values.empty();

@@ -19,10 +19,16 @@ constexpr chrono::sys_days END_DAY = chrono::year(10'000) / 1 / 1;
 constexpr std::int64_t MAX_TICKS = (END_DAY - FIRST_DAY).count() * TICKS_PER_DAY - 1;
 
 /// Ticks are public and come from files, so every reading goes through this.
-std::int64_t InRange(std::int64_t ticks) { return std::clamp<std::int64_t>(ticks, 0, MAX_TICKS); }
+std::int64_t InRange(std::int64_t ticks) {
+    return std::clamp<std::int64_t>(ticks, 0, MAX_TICKS);
+}
 
-chrono::sys_days DayOf(DateTime time) { return FIRST_DAY + chrono::days(InRange(time.ticks) / TICKS_PER_DAY); }
-chrono::year_month_day CalendarOf(DateTime time) { return DayOf(time); }
+chrono::sys_days DayOf(DateTime time) {
+    return FIRST_DAY + chrono::days(InRange(time.ticks) / TICKS_PER_DAY);
+}
+chrono::year_month_day CalendarOf(DateTime time) {
+    return DayOf(time);
+}
 
 int SecondOfDay(DateTime time) {
     return static_cast<int>(InRange(time.ticks) % TICKS_PER_DAY / DateTime::TICKS_PER_SECOND);
@@ -55,19 +61,35 @@ std::string DateTime::ToIso() const {
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", Year(), Month(), Day(), Hour(), Minute(), Second());
 }
 
-int DateTime::Year() const { return static_cast<int>(CalendarOf(*this).year()); }
-int DateTime::Month() const { return static_cast<int>(unsigned{CalendarOf(*this).month()}); }
-int DateTime::Day() const { return static_cast<int>(unsigned{CalendarOf(*this).day()}); }
-int DateTime::DayOfWeek() const { return static_cast<int>(chrono::weekday(DayOf(*this)).c_encoding()); }
-int DateTime::Hour() const { return SecondOfDay(*this) / 3600; }
-int DateTime::Minute() const { return SecondOfDay(*this) / 60 % 60; }
-int DateTime::Second() const { return SecondOfDay(*this) % 60; }
+int DateTime::Year() const {
+    return static_cast<int>(CalendarOf(*this).year());
+}
+int DateTime::Month() const {
+    return static_cast<int>(unsigned{CalendarOf(*this).month()});
+}
+int DateTime::Day() const {
+    return static_cast<int>(unsigned{CalendarOf(*this).day()});
+}
+int DateTime::DayOfWeek() const {
+    return static_cast<int>(chrono::weekday(DayOf(*this)).c_encoding());
+}
+int DateTime::Hour() const {
+    return SecondOfDay(*this) / 3600;
+}
+int DateTime::Minute() const {
+    return SecondOfDay(*this) / 60 % 60;
+}
+int DateTime::Second() const {
+    return SecondOfDay(*this) % 60;
+}
 
 int DateTime::DayOfYear() const {
     return static_cast<int>((DayOf(*this) - chrono::sys_days(CalendarOf(*this).year() / 1 / 1)).count()) + 1;
 }
 
-DateTime DateTime::Date() const { return {InRange(ticks) / TICKS_PER_DAY * TICKS_PER_DAY}; }
+DateTime DateTime::Date() const {
+    return {InRange(ticks) / TICKS_PER_DAY * TICKS_PER_DAY};
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
     if (std::isnan(seconds)) return *this;
@@ -80,7 +102,9 @@ DateTime DateTime::AddSeconds(double seconds) const {
     return {InRange(InRange(ticks) + step)};
 }
 
-DateTime DateTime::AddDays(double days) const { return AddSeconds(days * SECONDS_PER_DAY); }
+DateTime DateTime::AddDays(double days) const {
+    return AddSeconds(days * SECONDS_PER_DAY);
+}
 
 double DateTime::SecondsSince(DateTime earlier) const {
     const std::int64_t span = InRange(ticks) - InRange(earlier.ticks);

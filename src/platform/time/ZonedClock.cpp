@@ -5,7 +5,9 @@
 
 namespace sizzlyn {
 
-ZonedClock::ZonedClock() { tzset(); }
+ZonedClock::ZonedClock() {
+    tzset();
+}
 
 DateTime ZonedClock::ToLocal(DateTime utc) const {
     const auto seconds = static_cast<std::time_t>(std::floor(utc.SecondsSince(UNIX_EPOCH)));
