@@ -11,6 +11,7 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/device/Device.h"
 #include "platform/device/NativePreferences.h"
+#include "platform/graphics/Fonts.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/net/Http.h"
 #include "platform/secrets/Secrets.h"
@@ -19,6 +20,7 @@
 #include "platform/signin/SocialLogin.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Clock.h"
+#include "platform/video/Video.h"
 
 namespace sizzlyn {
 
@@ -35,6 +37,8 @@ struct Platform {
     std::unique_ptr<IDevice> device;
     std::unique_ptr<INativePreferences> nativePreferences;
     std::unique_ptr<IRenderer> renderer;
+    std::unique_ptr<IFonts> fonts;
+    std::unique_ptr<IVideoDecoder> video;
     std::unique_ptr<IAudioOutput> audio;
 
     std::unique_ptr<ISecrets> secrets;

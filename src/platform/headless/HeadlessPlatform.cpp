@@ -18,6 +18,8 @@ Platform MakeHeadlessPlatform(const HeadlessOptions& options) {
     platform.device = std::make_unique<SimulatedDevice>(options.dataDir, idFromSeed);
     platform.nativePreferences = std::make_unique<NoNativePreferences>();
     platform.renderer = MakeOffscreenRenderer(options.size);
+    platform.fonts = MakeNotoFonts();
+    platform.video = MakeFfmpegDecoder();
     platform.audio = std::make_unique<SimulatedAudio>();
     platform.http = MakeCurlHttp({.isReachable = [&device = *platform.device] { return device.IsOnline(); }});
     return platform;
