@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +14,7 @@
 namespace sizzlyn::sound {
 namespace {
 
+constexpr float HEADROOM = 0.64f;
 const std::filesystem::path SOURCES = SIZZLYN_SOURCE_DIR;
 const std::filesystem::path CLIPS = SIZZLYN_CLIP_DIR;
 
@@ -61,8 +63,8 @@ TEST(Clips, TunesAreLongEvenAndSeamless) {
         SCOPED_TRACE(name);
         const Signal tune = Load(name);
         ASSERT_GE(tune.size(), ToSamples(30));
-        EXPECT_LT(Peak(tune), 0.51);
-        EXPECT_NEAR(Decibels(Loudness(tune, tune.size())), -26, 1);
+        EXPECT_LT(Peak(tune), HEADROOM);
+        EXPECT_NEAR(Decibels(Loudness(tune, tune.size())), -28, 1);
 
         // A click would be a sharper corner in the wave than any just before it.
         float sharpest = 0;
@@ -79,8 +81,8 @@ TEST(Clips, EffectsAreAudibleAndStartAndEndInSilence) {
         SCOPED_TRACE(name);
         const Signal effect = Load(name);
         ASSERT_FALSE(effect.empty());
-        EXPECT_LT(Peak(effect), 0.51);
-        EXPECT_NEAR(Decibels(Loudness(effect, ToSamples(0.15))), -24, 7);
+        EXPECT_LT(Peak(effect), HEADROOM);
+        EXPECT_NEAR(Decibels(Loudness(effect, ToSamples(0.15))), -22, 7);
         EXPECT_EQ(effect.front(), 0);
         EXPECT_EQ(effect.back(), 0);
     }

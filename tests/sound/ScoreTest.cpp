@@ -1,11 +1,10 @@
-#include "tools/sound/Score.h"
-
 #include <sstream>
 #include <string>
 
 #include <gmock/gmock.h>
 
 #include "tools/sound/Mixer.h"
+#include "tools/sound/Score.h"
 
 namespace sizzlyn::sound {
 namespace {

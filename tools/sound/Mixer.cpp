@@ -12,9 +12,9 @@ namespace sizzlyn::sound {
 namespace {
 
 // In decibels below full scale. Effects stand above the tune, and the ceiling leaves room for several at once.
-constexpr double LOOP_LOUDNESS = -26;
-constexpr double EFFECT_LOUDNESS = -20;
-constexpr double CEILING = -6;
+constexpr double LOOP_LOUDNESS = -28;
+constexpr double EFFECT_LOUDNESS = -18;
+constexpr double CEILING = -4;
 constexpr double SILENCE = -62;
 
 constexpr double EFFECT_LOUDNESS_SECONDS = 0.15;

@@ -17,8 +17,13 @@ std::vector<Instrument::Partial> Harmonics(int count, float slope, float decay =
 }
 
 Instrument Voice(std::string_view name, Instrument::Formant first, Instrument::Formant second) {
-    return {.name = name, .attack = 0.025f, .release = 0.07f, .vibrato = 0.3f, .bend = -2,
-            .partials = Harmonics(16, 1.5f), .formants = {first, second}};
+    return {.name = name,
+            .attack = 0.025f,
+            .release = 0.07f,
+            .vibrato = 0.3f,
+            .bend = -2,
+            .partials = Harmonics(16, 1.5f),
+            .formants = {first, second}};
 }
 
 // clang-format off
