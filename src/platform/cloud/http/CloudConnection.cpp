@@ -1,0 +1,27 @@
+#include "platform/cloud/http/CloudConnection.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace sizzlyn {
+
+CloudConnection::CloudConnection(IHttp& http, std::string baseUrl) : http(http), baseUrl(std::move(baseUrl)) {
+    while (this->baseUrl.ends_with('/')) this->baseUrl.pop_back();
+}
+
+void CloudConnection::Send(HttpRequest request, IHttp::Completion done) const {
+    if (baseUrl.empty()) {
+        done({.error = "the cloud has no address"});
+        return;
+    }
+    request.url.insert(0, baseUrl);
+    if (!request.body.empty()) request.headers.emplace_back("Content-Type", "application/json");
+    http.Send(std::move(request), std::move(done));
+}
+
+std::string CloudConnection::FailureOf(const HttpResponse& response) {
+    return response.status == 0 ? response.error : fmt::format("the cloud answered {}", response.status);
+}
+
+}  // namespace sizzlyn
