@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
+#include "services/cloud/CloudService.h"
 
 namespace sizzlyn {
 namespace {
@@ -21,6 +22,7 @@ LocalServices::LocalServices(const IClock& clock, ServicesOptions options)
 
 void LocalServices::AddRoutes() {
     Database::Transaction tables(context.db);
+    AddCloudRoutes(context);
     tables.Commit();
 }
 

@@ -14,6 +14,8 @@ struct ServicesOptions {
     Files::Path dataDir;  ///< Where the database is kept. Empty keeps it in memory.
     std::string host = HttpServer::LOOPBACK;
     int port = HttpServer::ANY_FREE_PORT;
+    /// A JSON object of key to text, for the cloud to serve. Without it the remote configuration is empty.
+    Files::Path remoteConfigFile;
 };
 
 /// What a group of routes works with. A group is one function, called by `LocalServices`, that creates its tables and

@@ -9,6 +9,7 @@ namespace sizzlyn {
 
 namespace HttpStatus {
 constexpr int OK = 200;
+constexpr int NO_CONTENT = 204;
 constexpr int BAD_REQUEST = 400;
 constexpr int UNAUTHORIZED = 401;
 constexpr int FORBIDDEN = 403;
