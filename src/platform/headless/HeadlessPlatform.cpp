@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "platform/OnlineServices.h"
 #include "platform/base/Crypto.h"
 #include "platform/device/NoNativePreferences.h"
 #include "platform/net/CurlHttp.h"
@@ -22,6 +23,7 @@ Platform MakeHeadlessPlatform(const HeadlessOptions& options) {
     platform.video = MakeFfmpegDecoder();
     platform.audio = std::make_unique<SimulatedAudio>();
     platform.http = MakeCurlHttp({.isReachable = [&device = *platform.device] { return device.IsOnline(); }});
+    AddOnlineServices(platform, {.cloudUrl = options.cloudUrl});
     return platform;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Platform.h"
 #include "platform/headless/SimulatedAudio.h"
@@ -14,6 +15,7 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     DateTime now = DateTime::FromCalendar(2027, 3, 1, 9);  ///< UTC at launch.
     Size2i size{1920, 1080};
+    std::string cloudUrl;  ///< When empty, the cloud is out of reach.
 };
 
 /// A platform with no display, no sound device and a clock that stands still, on which one seed replays exactly.
