@@ -17,7 +17,8 @@ namespace {
 
 /// A player's device, whose calls to the cloud are waited for.
 struct Client {
-    explicit Client(const std::string& url) : platform(MakeHeadlessPlatform({.dataDir = dir.Path(), .cloudUrl = url})) {}
+    explicit Client(const std::string& url)
+        : platform(MakeHeadlessPlatform({.dataDir = dir.Path(), .cloudUrl = url})) {}
 
     template <class Result, class Call>
     Result Await(Call call) {
@@ -71,8 +72,10 @@ TEST_F(CloudThreadedTest, ANodeOpensOnlyToItsOwnUser) {
 
     for (const char* method : {"GET", "PUT", "DELETE"}) {
         for (const std::string& token : {std::string(), ann, StandInToken::ForProfile("Ann").ToText()}) {
-            const HttpRequest request{method, services.Url() + CloudRoutes::NODES + ann,
-                                      {{"Authorization", "Bearer " + token}}, method[0] == 'P' ? "{}" : ""};
+            const HttpRequest request{method,
+                                      services.Url() + CloudRoutes::NODES + ann,
+                                      {{"Authorization", "Bearer " + token}},
+                                      method[0] == 'P' ? "{}" : ""};
             const auto send = [&](auto done) { stranger.platform.http->Send(request, done); };
             EXPECT_EQ(stranger.Await<HttpResponse>(send).status, HttpStatus::UNAUTHORIZED) << method << token;
         }

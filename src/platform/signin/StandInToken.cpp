@@ -31,6 +31,8 @@ std::optional<StandInToken> StandInToken::Parse(std::string_view text) {
     return StandInToken{std::string(text.substr(0, separator)), std::string(text.substr(separator + 1))};
 }
 
-std::string StandInToken::ToText() const { return fmt::format("{}{}{}{}", PREFIX, subject, SEPARATOR, nonce); }
+std::string StandInToken::ToText() const {
+    return fmt::format("{}{}{}{}", PREFIX, subject, SEPARATOR, nonce);
+}
 
 }  // namespace sizzlyn

@@ -46,10 +46,16 @@ CloudResult<std::string> HttpCloudAuth::Receive(const HttpResponse& response) {
     return {CloudStatus::Completed, *userId};
 }
 
-std::optional<std::string> HttpCloudAuth::CurrentUserId() const { return FieldOf(secrets.Get(USER_SECRET), "userId"); }
+std::optional<std::string> HttpCloudAuth::CurrentUserId() const {
+    return FieldOf(secrets.Get(USER_SECRET), "userId");
+}
 
-std::optional<std::string> HttpCloudAuth::CurrentToken() const { return FieldOf(secrets.Get(USER_SECRET), "token"); }
+std::optional<std::string> HttpCloudAuth::CurrentToken() const {
+    return FieldOf(secrets.Get(USER_SECRET), "token");
+}
 
-void HttpCloudAuth::SignOut() { secrets.Erase(USER_SECRET); }
+void HttpCloudAuth::SignOut() {
+    secrets.Erase(USER_SECRET);
+}
 
 }  // namespace sizzlyn

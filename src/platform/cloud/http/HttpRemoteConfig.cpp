@@ -31,7 +31,9 @@ std::optional<IRemoteConfig::Values> ParseValues(const std::string& text) {
 HttpRemoteConfig::HttpRemoteConfig(CloudConnection connection, const IClock& clock)
     : connection(std::move(connection)), clock(clock) {}
 
-void HttpRemoteConfig::CheckDependencies(CloudCallback<> done) { done({CloudStatus::Completed}); }
+void HttpRemoteConfig::CheckDependencies(CloudCallback<> done) {
+    done({CloudStatus::Completed});
+}
 
 void HttpRemoteConfig::SetDefaults(Values values) {
     const std::scoped_lock lock(mutex);
