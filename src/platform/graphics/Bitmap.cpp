@@ -86,9 +86,7 @@ std::optional<Bitmap> DecodeImage(std::string_view bytes) {
 }
 
 std::string EncodePng(const Bitmap& bitmap) {
-    auto* pixels = const_cast<Bitmap::Pixel*>(bitmap.pixels.data());  // only read
-    const Sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.size.x, bitmap.size.y, 32,
-                                                                  Sdl::PitchOf(bitmap), Sdl::BITMAP_FORMAT));
+    const Sdl::Surface surface = Sdl::SurfaceOver(bitmap);
     std::string bytes;
     if (!surface || IMG_SavePNG_RW(surface.get(), StreamInto(bytes).get(), 0) != 0) {
         throw std::runtime_error(fmt::format("Cannot encode a PNG: {}", IMG_GetError()));

@@ -32,6 +32,12 @@ inline Bitmap BlankBitmap(Size2i size) {
     return {size, std::vector<Bitmap::Pixel>(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y))};
 }
 
+/// A surface that borrows the bitmap's pixels, to be read only.
+inline Surface SurfaceOver(const Bitmap& bitmap) {
+    auto* pixels = const_cast<Bitmap::Pixel*>(bitmap.pixels.data());
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.size.x, bitmap.size.y, 32, PitchOf(bitmap), BITMAP_FORMAT));
+}
+
 inline Stream StreamOf(std::string_view bytes) {
     return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
