@@ -14,7 +14,9 @@
 namespace sizzlyn {
 namespace {
 
-DateTime At(std::string_view iso) { return DateTime::ParseIso(iso).value(); }
+DateTime At(std::string_view iso) {
+    return DateTime::ParseIso(iso).value();
+}
 
 TEST(Random, DrawsThePublishedSplitMixSequence) {
     Random random(0);

@@ -47,7 +47,8 @@ TEST_F(DesktopWindow, KeepsFingersAndTheMouseApart) {
     Touch(SDL_FINGERUP, 70, 0.25f);
     Touch(SDL_FINGERMOTION, 50, 1);
 
-    EXPECT_THAT(Pointers(), ElementsAre("1 down 200,300", "2 down 400,300", "0 down 5,6", "1 up 200,300", "2 move 800,300"));
+    EXPECT_THAT(Pointers(),
+                ElementsAre("1 down 200,300", "2 down 400,300", "0 down 5,6", "1 up 200,300", "2 move 800,300"));
 }
 
 TEST_F(DesktopWindow, LeavingCancelsWhatIsHeld) {

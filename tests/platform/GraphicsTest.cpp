@@ -23,9 +23,11 @@ std::string Letters(const Bitmap& bitmap) {
 TEST(Bitmap, AnSvgFillsExactlyTheSizeAskedFor) {
     for (const char* viewBox : {R"(viewBox="0 0 30 70")", ""}) {
         const std::string svg = fmt::format(
-            R"(<?xml version="1.0"?><svg width="30" height="70" {}><rect width="15" height="70" fill="#f00"/></svg>)", viewBox);
+            R"(<?xml version="1.0"?><svg width="30" height="70" {}><rect width="15" height="70" fill="#f00"/></svg>)",
+            viewBox);
         EXPECT_EQ(Letters(RasteriseSvg(svg, {4, 2}).value()), "RR..RR..");
-        for (int side = 1; side < 60; ++side) EXPECT_EQ(RasteriseSvg(svg, {side, 61 - side})->size, Size2i(side, 61 - side));
+        for (int side = 1; side < 60; ++side)
+            EXPECT_EQ(RasteriseSvg(svg, {side, 61 - side})->size, Size2i(side, 61 - side));
         EXPECT_FALSE(RasteriseSvg(svg, {0, 5}));
     }
     EXPECT_FALSE(RasteriseSvg("no picture", {4, 4}));

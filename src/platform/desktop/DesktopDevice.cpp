@@ -21,7 +21,8 @@ utsname SystemName() {
 }
 
 bool LeadsOffThisMachine(const ifaddrs& link) {
-    const bool hasAddress = link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
+    const bool hasAddress =
+        link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
     return hasAddress && link.ifa_flags & IFF_RUNNING && !(link.ifa_flags & IFF_LOOPBACK);
 }
 
@@ -38,7 +39,9 @@ DesktopDevice::DesktopDevice(const Files::Path& dataDir, bool needsNetwork)
 
 DesktopDevice::~DesktopDevice() = default;
 
-std::string DesktopDevice::Model() const { return fmt::format("PC ({})", SystemName().machine); }
+std::string DesktopDevice::Model() const {
+    return fmt::format("PC ({})", SystemName().machine);
+}
 
 std::string DesktopDevice::OperatingSystem() const {
     const utsname name = SystemName();
@@ -67,7 +70,9 @@ void DesktopDevice::Vibrate() {
     if (rumble->isReady) SDL_HapticRumblePlay(rumble->haptic.get(), RUMBLE_STRENGTH, RUMBLE_MILLISECONDS);
 }
 
-void DesktopDevice::SetTyping(bool typing) { typing ? SDL_StartTextInput() : SDL_StopTextInput(); }
+void DesktopDevice::SetTyping(bool typing) {
+    typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
 
 void DesktopDevice::OpenLink(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open a link: {}", SDL_GetError());

@@ -18,6 +18,8 @@ Platform MakeDesktopPlatform(Window& window, const DesktopOptions& options) {
     platform.device = std::make_unique<DesktopDevice>(options.dataDir, options.needsNetwork);
     platform.nativePreferences = std::make_unique<NoNativePreferences>();
     platform.renderer = window.MakeRenderer();
+    platform.fonts = MakeNotoFonts();
+    platform.video = MakeFfmpegDecoder();
     platform.audio = OpenAudioOutput();
     platform.http = MakeCurlHttp();
     return platform;

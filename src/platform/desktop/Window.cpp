@@ -19,7 +19,7 @@ namespace sizzlyn {
 namespace {
 
 constexpr const char* TITLE = "Sizzlyn";
-constexpr std::string_view ICON = "art/app_icon.svg";
+constexpr std::string_view ICON = "art/icons/app.svg";
 constexpr Size2i ICON_SIZE{128, 128};
 constexpr Size2i SMALLEST_SIZE{480, 270};
 constexpr int USUAL_REFRESH_RATE = 60;
@@ -41,7 +41,7 @@ void ChooseVideoDrivers() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX && hasWayland ? "x11,wayland" : hasX ? "x11" : "wayland");
 }
 
-/// Without a graphics card OpenGL is emulated, which is slower than SDL's own blitters and slow to load.
+/// Without a graphics card OpenGL is emulated, which takes four times the processor time of SDL's own blitters.
 void ChooseRenderDriver() {
     constexpr std::array GRAPHICS_DEVICES{"/dev/dri/renderD128", "/dev/nvidiactl", "/dev/dxg"};
     if (std::ranges::any_of(GRAPHICS_DEVICES, Files::Exists) || !IsSet("DISPLAY")) return;
@@ -86,7 +86,9 @@ Window::Window(Size2i size) {
 
 Window::~Window() = default;
 
-std::unique_ptr<IRenderer> Window::MakeRenderer() { return MakeWindowRenderer(*native->window); }
+std::unique_ptr<IRenderer> Window::MakeRenderer() {
+    return MakeWindowRenderer(*native->window);
+}
 
 std::vector<InputEvent> Window::Poll() {
     Size2i size;

@@ -35,7 +35,8 @@ inline Bitmap BlankBitmap(Size2i size) {
 /// A surface that borrows the bitmap's pixels, to be read only.
 inline Surface SurfaceOver(const Bitmap& bitmap) {
     auto* pixels = const_cast<Bitmap::Pixel*>(bitmap.pixels.data());
-    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.size.x, bitmap.size.y, 32, PitchOf(bitmap), BITMAP_FORMAT));
+    return Surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.size.x, bitmap.size.y, 32, PitchOf(bitmap), BITMAP_FORMAT));
 }
 
 inline Stream StreamOf(std::string_view bytes) {
