@@ -1,0 +1,35 @@
+#include <nlohmann/json.hpp>
+
+#include "services/backend/RouteGroups.h"
+
+namespace sizzlyn {
+namespace {
+
+using Call = BackEnd::Call;
+using Json = nlohmann::json;
+
+ServiceResponse StoreBatch(const Call& call) {
+    for (const Json& event : call.Body().get<Json::array_t>()) {
+        StoreEvent(call, event.at("eventName"), event.at("parameters"));
+    }
+    return BackEnd::Done();
+}
+
+}  // namespace
+
+void StoreEvent(const Call& call, const std::string& name, const Json& parameters) {
+    call.db.Execute("INSERT INTO player_events (player, received, name, parameters) VALUES (?, ?, ?, ?)",
+                    {call.player, call.now.ticks, name, parameters.dump()});
+    call.db.Execute("DELETE FROM player_events WHERE id <= last_insert_rowid() - ?", {STORED_EVENT_LIMIT});
+}
+
+void AddAnalyticsRoutes(BackEnd& backEnd) {
+    backEnd.CreateTable(
+        "CREATE TABLE IF NOT EXISTS player_events "
+        "(id INTEGER PRIMARY KEY, player TEXT, received INTEGER, name TEXT, parameters TEXT)");
+
+    backEnd.Add("POST", "/api/analytic/log/eventbatch", StoreBatch);
+    backEnd.Add("POST", "/api/analytic/log/event/batch", StoreBatch);
+}
+
+}  // namespace sizzlyn
