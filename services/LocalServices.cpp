@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "services/cloud/CloudService.h"
+#include "services/backend/BackEnd.h"
 
 namespace sizzlyn {
 namespace {
@@ -23,6 +24,7 @@ LocalServices::LocalServices(const IClock& clock, ServicesOptions options)
 void LocalServices::AddRoutes() {
     Database::Transaction tables(context.db);
     AddCloudRoutes(context);
+    BackEnd::AddRoutes(context);
     tables.Commit();
 }
 
