@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
-#include "services/cloud/CloudService.h"
 #include "services/backend/BackEnd.h"
+#include "services/cloud/CloudService.h"
 
 namespace sizzlyn {
 namespace {

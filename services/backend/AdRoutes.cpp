@@ -16,7 +16,8 @@ ServiceResponse GetCampaign(const Call& call) {
     Json campaign = call.seed.at("campaign");
     for (Json& ad : campaign.at("ads")) {
         // The address by which the caller reached us is the one that it can reach again.
-        ad["url"] = fmt::format("http://{}/creatives/{}", call.request.Header("host"), ad.at("name").get<std::string>());
+        ad["url"] =
+            fmt::format("http://{}/creatives/{}", call.request.Header("host"), ad.at("name").get<std::string>());
     }
     return BackEnd::Answer(campaign);
 }

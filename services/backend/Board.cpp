@@ -30,11 +30,11 @@ bool Board::CanClaim() const {
 std::vector<Board::Entry> Board::Standings() const {
     std::vector<Entry> standings;
     for (const auto& [id, rival] : call.seed.at("rivals").items()) {
-        standings.push_back(
-            {rival.at("countryCode"), rival.at("country"), id, rival.at("name"), rival.at("avatar"), rival.at("score")});
+        standings.push_back({rival.at("countryCode"), rival.at("country"), id, rival.at("name"), rival.at("avatar"),
+                             rival.at("score")});
     }
-    for (const auto& row :
-         call.db.Query("SELECT player, score FROM scores WHERE board = ? AND round = ? ORDER BY rowid", {name, round})) {
+    for (const auto& row : call.db.Query(
+             "SELECT player, score FROM scores WHERE board = ? AND round = ? ORDER BY rowid", {name, round})) {
         standings.push_back(EntryOf(row.Text(0), row.Integer(1)));
     }
     std::ranges::stable_sort(standings, std::greater(), &Entry::score);

@@ -31,7 +31,8 @@ ServiceResponse LogIn(const Call& call) {
     const Json login = call.Body();
     const std::string appId = login.at("appId");
     const std::string deviceId = login.at("deviceId");
-    if (appId.empty() || deviceId.empty()) throw ServiceError(HttpStatus::BAD_REQUEST, "An app and a device are needed");
+    if (appId.empty() || deviceId.empty())
+        throw ServiceError(HttpStatus::BAD_REQUEST, "An app and a device are needed");
 
     const std::string player = Sha256Hex(appId + '\n' + deviceId).substr(0, PLAYER_ID_LENGTH);
     Json answer = call.seed.at("login");
@@ -82,7 +83,8 @@ std::string TextProperty(Database& db, const std::string& player, std::string_vi
 void AddPlayerRoutes(BackEnd& backEnd) {
     backEnd.CreateTable("CREATE TABLE IF NOT EXISTS player_tokens (digest TEXT PRIMARY KEY, player TEXT)");
     backEnd.CreateTable(
-        "CREATE TABLE IF NOT EXISTS player_properties (player TEXT, name TEXT, value TEXT, PRIMARY KEY (player, name))");
+        "CREATE TABLE IF NOT EXISTS player_properties (player TEXT, name TEXT, value TEXT, PRIMARY KEY (player, "
+        "name))");
 
     backEnd.AddPublic("POST", "/api/auth/login", LogIn);
     backEnd.AddPublic("POST", "/api/auth/sdk/login", LogIn);

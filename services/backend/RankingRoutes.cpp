@@ -83,7 +83,8 @@ int CallersRank(const Standings& standings) {
 }
 
 std::string EventRow(const Board::Entry& entry) {
-    return fmt::format("{}|{}|{}|{}{}", entry.userId, entry.name, entry.avatar, entry.score, entry.isCaller ? "|me" : "");
+    return fmt::format("{}|{}|{}|{}{}", entry.userId, entry.name, entry.avatar, entry.score,
+                       entry.isCaller ? "|me" : "");
 }
 
 std::string LeaderboardRow(const Board::Entry& entry) {

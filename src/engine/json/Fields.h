@@ -19,7 +19,9 @@ class Fields;
 ///         field("quantity", quantity);
 ///     }
 template <class T>
-concept Record = requires(T& record, Fields& field) { record.ListFields(field); };
+concept Record = requires(T& record, Fields& field) {
+    record.ListFields(field);
+};
 
 /// Walks over a record's fields, to read them or to write them (see Json.h). A field is a number, a truth value, a
 /// text, an enumeration, another record, or a vector or optional of these. The walk is virtual so that a record's
@@ -62,7 +64,7 @@ private:
     }
 
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     void Visit(T& value) {
         int code = static_cast<int>(value);
         Visit(code);

@@ -24,7 +24,9 @@ private:
     void Visit(std::int64_t& value) override { text += fmt::format_int(value).c_str(); }
     void Visit(float& value) override { AppendReal(value); }
     void Visit(double& value) override { AppendReal(value); }
-    void Visit(std::string& value) override { text += json(value).dump(-1, ' ', false, json::error_handler_t::replace); }
+    void Visit(std::string& value) override {
+        text += json(value).dump(-1, ' ', false, json::error_handler_t::replace);
+    }
 
     void BeginRecord() override { text += '{'; }
     void EndRecord() override { text += '}'; }

@@ -28,7 +28,9 @@ std::string ToJson(const T& record) {
 template <Record T>
 std::optional<T> FromJson(std::string_view text, std::string* problem = nullptr) {
     T record{};
-    if (!detail::ReadJson(text, [&](Fields& fields) { fields.Visit(record); }, problem)) return std::nullopt;
+    if (!detail::ReadJson(
+            text, [&](Fields& fields) { fields.Visit(record); }, problem))
+        return std::nullopt;
     return record;
 }
 
