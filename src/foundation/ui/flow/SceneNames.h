@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+/// The scenes that code asks for by name. A restaurant's scene is named by its content record.
+namespace sizzlyn::SceneNames {
+
+inline constexpr std::string_view SPLASH = "Splash";
+inline constexpr std::string_view LOGIN = "Login";
+inline constexpr std::string_view LOADING = "Loading";
+inline constexpr std::string_view MAIN_MENU = "MainMenu";
+inline constexpr std::string_view FIRST_TUTORIAL = "Restaurant19_1";
+
+}  // namespace sizzlyn::SceneNames

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/animation/Animator.h"
+#include "foundation/ui/panels/UIView.h"
+
+namespace sizzlyn {
+
+/// A view that comes and goes as every popup does. A subclass calls `Open` when it is shown and `Close` when it is
+/// done; the stack, the animation, double taps and the delay are taken care of, all in real time.
+class Popup : public UIView {
+public:
+    static constexpr std::string_view APPEAR = "Appear";
+    static constexpr std::string_view DISAPPEAR = "Disappear";
+    static constexpr float CLOSE_SECONDS = 0.2f;
+
+    /// The one on the popup's own object, unless set.
+    Ref<Animator> animator;
+
+    void OnHide() override { Close(); }
+
+    /// True from `Close` until the popup is opened again.
+    bool IsClosing() const { return isClosing; }
+
+protected:
+    /// A popup that is off the stack is not closed by the back key.
+    enum class Stacking { OnStack, OffStack };
+
+    /// Goes on the stack and in front of its siblings, and plays "Appear". Calls off a close that is under way.
+    void Open(Stacking stacking = Stacking::OnStack);
+
+    /// Leaves the stack, plays "Disappear", swallows taps meanwhile and then runs `OnClosed`. Answers false if it was
+    /// closing already, so `if (Close()) Grant();` grants once.
+    bool Close(float seconds = CLOSE_SECONDS);
+
+private:
+    /// A popup that stays in its scene overrides this to switch itself off instead.
+    virtual void OnClosed() { DestroyObject(); }
+
+    void Play(std::string_view state) const;
+    void EndClosing();
+
+    Ref<Tween> closeDelay;
+    Ref<Object> tapShield;
+    bool isClosing = false;
+};
+
+}  // namespace sizzlyn

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace sizzlyn {
+
+/// Something that can be shown and hidden like a popup.
+class IBaseView {
+public:
+    virtual ~IBaseView() = default;
+
+    /// What the back key does to it.
+    virtual void OnHide() = 0;
+    virtual void OnShow() = 0;
+    virtual void OnShow(Object& parent) = 0;
+};
+
+/// Whatever can be on the panel stack. Most views derive from `Popup`, which knows how to come and go.
+class UIView : public Component, public IBaseView {
+public:
+    void OnHide() override {}
+    void OnShow() override {}
+    void OnShow(Object& /*parent*/) override {}
+};
+
+}  // namespace sizzlyn
