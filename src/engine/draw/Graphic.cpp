@@ -14,4 +14,11 @@ Rect Graphic::Area() const {
     return {rect.min / pixelSize, rect.size / pixelSize};
 }
 
+Rect Graphic::Fitted(Vec2 picture) const {
+    const Rect area = Area();
+    if (area.size == Vec2(0) || picture == Vec2(0)) return Rect::Around(area.Centre(), picture);
+    const Vec2 room = area.size / picture;
+    return Rect::Around(area.Centre(), picture * std::min(room.x, room.y));
+}
+
 }  // namespace sizzlyn

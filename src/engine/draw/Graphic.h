@@ -25,6 +25,8 @@ public:
 protected:
     /// The object's rectangle in canvas pixels.
     Rect Area() const;
+    /// Where a picture of that size goes: as large as `Area` allows, or at its own size on an object that has none.
+    Rect Fitted(Vec2 picture) const;
 };
 
 }  // namespace sizzlyn

@@ -21,9 +21,7 @@ Rect Image::Bounds() const {
 
     const Rect area = Area();
     if (area.size == Vec2(0)) return art->AroundPivot();
-    if (stretches || art->slices) return area;
-    const Vec2 room = area.size / art->size;
-    return Rect::Around(area.Centre(), art->size * std::min(room.x, room.y));
+    return stretches || art->slices ? area : Fitted(art->size);
 }
 
 void Image::Draw(const Painter& painter) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/draw/Grey.h"
 #include "platform/base/Log.h"
 
 namespace sizzlyn {
@@ -14,11 +15,7 @@ constexpr std::size_t MOST_LOOKS_OF_ONE_PICTURE = 32;
 
 std::optional<Bitmap> Rasterise(const TextureCache::Look& look) {
     std::optional<Bitmap> bitmap = look.art->Rasterise(look.pixels, look.density);
-    if (bitmap && look.isGrey) {
-        for (Bitmap::Pixel& pixel : bitmap->pixels)
-            pixel.r = pixel.g = pixel.b =
-                static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) / 256);
-    }
+    if (bitmap && look.isGrey) MakeGrey(*bitmap);
     return bitmap;
 }
 

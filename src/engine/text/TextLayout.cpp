@@ -128,7 +128,9 @@ private:
         const Vec2 extent = Extent(lines, size);
         const Vec2 share(Share(frame.align), Share(frame.verticalAlign));
         TextLayout layout{.size = size,
+                          .hanStyle = frame.hanStyle,
                           .lineCount = static_cast<int>(lines.size()),
+                          .end = (frame.box - Vec2(0, size)) * share + Vec2(0, size / 2),
                           .bounds = {(frame.box - extent) * share, extent},
                           .overflows = lacksGlyph || !Fits(lines, size)};
 
@@ -140,6 +142,7 @@ private:
                 if (!IsBlank(cells[i].character)) layout.glyphs.push_back({cells[i].character, i, {pen, baseline}});
                 pen += cells[i].advance * size;
             }
+            layout.end = {pen, baseline - size * fonts.CapitalHeight() / 2};
             baseline += LINE_PITCH * size;
         }
         return layout;

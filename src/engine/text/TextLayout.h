@@ -38,7 +38,9 @@ struct PlacedGlyph {
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;  ///< Without the blanks.
     float size = 0;                   ///< After shrinking.
+    HanStyle hanStyle = HanStyle::Chinese;
     int lineCount = 0;
+    Vec2 end;     ///< After the last character, halfway up its line: the place for a caret.
     Rect bounds;  ///< What the lines take up.
     /// Whether the text leaves its box, a word had to be cut, or a character is in no font.
     bool overflows = false;

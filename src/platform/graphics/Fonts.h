@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -23,7 +24,7 @@ struct GlyphRequest {
     float outline = 0;  ///< Above zero, asks for the whole shape grown by this much, with round corners.
     float shift = 0;    ///< How far right of a whole pixel the pen stands, 0..1.
 
-    bool operator==(const GlyphRequest&) const = default;
+    auto operator<=>(const GlyphRequest&) const = default;
 };
 
 /// White pixels whose alpha is the shape.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/draw/Graphic.h"
+#include "engine/widgets/ParticleEffect.h"
+
+namespace sizzlyn {
+
+struct Art;
+
+/// Sparks, steam and confetti, which move with their object. A particle's whole life follows from its number, so
+/// nothing is simulated: an effect costs nothing unless it is drawn, and leaves the game's randomness alone.
+class Particles final : public Graphic {
+public:
+    explicit Particles(ParticleEffect effect);
+
+    /// Plays each time that its object is switched on.
+    bool playsOnEnable = true;
+
+    /// Starts afresh.
+    void Play();
+    /// Emits no more; those in the air live out their time.
+    void Stop();
+    /// Whether any particle is in the air or still to come.
+    bool IsPlaying() const;
+
+    void Draw(const Painter& painter) override;
+    void Prepare(const Painter& painter) override;
+
+private:
+    struct Run {
+        double start = 0;
+        double emitsFor = 0;
+        std::uint64_t seed = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override { run.reset(); }
+
+    double Elapsed() const { return Time::Now(effect.timeBase) - run->start; }
+    void DrawParticle(const Painter& painter, std::int64_t number, float age) const;
+    void DrawFullSize(const Painter& painter, const Art& art, Color tint) const;
+
+    ParticleEffect effect;
+    std::vector<const Art*> pictures;
+    std::optional<Run> run;
+};
+
+}  // namespace sizzlyn
