@@ -29,6 +29,13 @@ function(sizzlyn_library name folder)
     target_precompile_headers(${name} REUSE_FROM sizzlyn_precompiled)
 endfunction()
 
+# sizzlyn_program(<name> <main.cpp> <library>)
+function(sizzlyn_program name main library)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${library})
+    target_precompile_headers(${name} REUSE_FROM sizzlyn_precompiled)
+endfunction()
+
 # sizzlyn_layer(<folder>): the next layer of src/. It stands on the layers declared before it, and the build fails
 # when one of its files includes a later one.
 function(sizzlyn_layer layer)

@@ -41,7 +41,8 @@ struct Platform {
     std::unique_ptr<IVideoDecoder> video;
     std::unique_ptr<IAudioOutput> audio;
 
-    std::unique_ptr<ISecrets> secrets;
+    /// Shared, so that a simulated keyring can outlast a launch as a real one does.
+    std::shared_ptr<ISecrets> secrets;
     std::unique_ptr<IAnalytics> analytics;
     std::unique_ptr<IAttribution> attribution;
     std::unique_ptr<IRemoteConfig> remoteConfig;

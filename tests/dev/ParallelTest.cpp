@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/dev/Parallel.h"
+#include "tools/driver/Parallel.h"
 
 namespace sizzlyn {
 namespace {

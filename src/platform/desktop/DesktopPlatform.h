@@ -11,7 +11,8 @@ struct DesktopOptions {
     bool needsNetwork = false;
 };
 
-/// The platform of a player's computer, drawing into a window that must outlive it.
+/// The platform of a player's computer, drawing into a window that must outlive it. It is complete after
+/// `AddOnlineServices`, which has to wait for the cloud's address.
 Platform MakeDesktopPlatform(Window& window, const DesktopOptions& options);
 
 }  // namespace sizzlyn

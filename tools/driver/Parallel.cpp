@@ -1,4 +1,4 @@
-#include "tools/dev/Parallel.h"
+#include "tools/driver/Parallel.h"
 
 #include <algorithm>
 #include <cerrno>

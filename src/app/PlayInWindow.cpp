@@ -1,0 +1,58 @@
+#include "app/PlayInWindow.h"
+
+#include <utility>
+
+#include "app/App.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/storage/DataFolder.h"
+
+namespace sizzlyn {
+namespace {
+
+bool IsOnThisMachine(const std::string& url) {
+    return url.empty() || url.find("://127.0.0.1") != url.npos || url.find("://localhost") != url.npos;
+}
+
+void Show(Engine& engine) {
+    engine.Draw();
+    engine.platform.renderer->Present();
+}
+
+void RunFrames(Engine& engine, Window& window) {
+    const IClock& clock = *engine.platform.clock;
+    double lastFrame = clock.SecondsSinceLaunch();
+
+    while (!engine.IsQuitRequested()) {
+        const std::vector<InputEvent> input = window.Poll();
+        if (window.IsClosed()) return;
+        engine.SetPaused(!window.IsInForeground());
+
+        if (engine.IsPaused()) {
+            if (window.WaitForEvents()) Show(engine);
+            lastFrame = clock.SecondsSinceLaunch();  // the time away belongs to no frame
+            continue;
+        }
+
+        for (const InputEvent& event : input) engine.Deliver(event);
+        const double now = clock.SecondsSinceLaunch();
+        engine.Step(static_cast<float>(now - std::exchange(lastFrame, now)));
+        Show(engine);
+        window.WaitForNextFrame();
+    }
+}
+
+}  // namespace
+
+void PlayInWindow(const AppOptions& options) {
+    const DesktopOptions desktop{
+        .dataDir = options.dataDir.empty() ? DataFolder::Default() : options.dataDir,
+        .needsNetwork = !IsOnThisMachine(options.backendUrl) || !IsOnThisMachine(options.cloudUrl)};
+    DataFolder::Prepare(desktop.dataDir);
+
+    Window window(options.size);
+    App app(MakeDesktopPlatform(window, desktop), options);
+    RunFrames(app.GetEngine(), window);
+    app.Quit();
+}
+
+}  // namespace sizzlyn

@@ -1,0 +1,13 @@
+#include <CLI/CLI.hpp>
+
+#include "app/CommandLine.h"
+#include "app/PlayInWindow.h"
+
+int main(int argumentCount, char** arguments) {
+    sizzlyn::AppOptions options{.size = {1280, 720}};
+
+    CLI::App program("Sizzlyn: cook, serve, and grow a street of restaurants.", "sizzlyn");
+    sizzlyn::AddAppOptions(program, options);
+    program.callback([&options] { sizzlyn::PlayInWindow(options); });
+    return sizzlyn::RunProgram(program, argumentCount, arguments);
+}

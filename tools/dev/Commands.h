@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tools/driver/Driver.h"
+
+namespace CLI {
+class App;
+}
+
+namespace sizzlyn {
+
+// Each adds one subcommand of sizzlyn-dev, whose callback reads the common options and fails by throwing.
+
+void AddDriveCommand(CLI::App& program, const DriverOptions& options);
+void AddGalleryCommand(CLI::App& program, const DriverOptions& options);
+
+inline constexpr auto COMMANDS = {
+    AddDriveCommand,
+    AddGalleryCommand,
+};
+
+}  // namespace sizzlyn

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/dev/gallery/GalleryEntry.h"
+
+namespace sizzlyn {
+
+GalleryEntries StartGallery();
+
+/// The gallery's areas, in the order of the contact sheet.
+inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
+    StartGallery,
+};
+
+}  // namespace sizzlyn

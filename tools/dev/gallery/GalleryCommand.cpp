@@ -1,0 +1,51 @@
+#include <cctype>
+#include <memory>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "engine/text/Language.h"
+#include "tools/dev/Commands.h"
+#include "tools/dev/gallery/Gallery.h"
+
+namespace sizzlyn {
+namespace {
+
+struct GalleryArguments {
+    Files::Path folder;
+    std::string language{ENGLISH.code};
+    std::string prefix;
+};
+
+/// Takes "JP", "jp", "ja" or "Japanese".
+const Language& LanguageNamed(std::string name) {
+    if (const Language* language = FindLanguage(name)) return *language;
+    for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (const Language* language = FindLanguage(name)) return *language;
+    throw CLI::ValidationError("--language", fmt::format("the game has no language {}", name));
+}
+
+void Run(const GalleryArguments& arguments, DriverOptions options) {
+    options.language = LanguageNamed(arguments.language).isoCode;
+    const GalleryEntries entries = GalleryEntriesNamed(arguments.prefix);
+    if (entries.empty()) throw CLI::ValidationError("--only", "no picture's name begins with " + arguments.prefix);
+
+    if (const int failed = WriteGallery(entries, arguments.folder, options)) {
+        throw DriverError(
+            fmt::format("{} of {} pictures failed; repeat with --seed {}", failed, entries.size(), options.seed));
+    }
+    fmt::print("{} pictures and {} are in {}\n", entries.size(), CONTACT_SHEET_FILE, arguments.folder.string());
+}
+
+}  // namespace
+
+void AddGalleryCommand(CLI::App& program, const DriverOptions& options) {
+    const auto arguments = std::make_shared<GalleryArguments>();
+    CLI::App& command = *program.add_subcommand("gallery", "Write a PNG of every scene and popup, and a contact sheet");
+    command.add_option("DIR", arguments->folder, "Where the pictures go")->required();
+    command.add_option("--language", arguments->language, "The game's language, such as EN or JP")->type_name("CODE");
+    command.add_option("--only", arguments->prefix, "Only the pictures whose names begin so")->type_name("PREFIX");
+    command.callback([arguments, &options] { Run(*arguments, options); });
+}
+
+}  // namespace sizzlyn
