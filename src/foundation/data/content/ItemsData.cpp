@@ -1,7 +1,7 @@
 #include "foundation/data/content/ItemsData.h"
 
 #include "engine/json/Fields.h"
-#include "engine/text/Format.h"
+#include "engine/text/Localization.h"
 #include "foundation/data/content/FindById.h"
 #include "foundation/data/content/RestaurantData.h"
 #include "foundation/data/content/TableCheck.h"
@@ -30,7 +30,7 @@ bool ItemData::IsUnlock(GameData& save) const {
 std::string ItemData::GetItemUnlockMessage(const std::vector<RestaurantData>& restaurants) const {
     const LevelId first = GetUnlockCondition();
     const RestaurantData* restaurant = FindById(restaurants, first.chapter);
-    return Format("item_panel_message", first.id, restaurant ? restaurant->restaurantName : "");
+    return Tr("item_panel_message", first.id, restaurant ? restaurant->restaurantName : "");
 }
 
 void ItemData::ListFields(Fields& field) {
