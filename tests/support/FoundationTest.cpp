@@ -5,6 +5,7 @@
 
 #include "foundation/data/DataManagers.h"
 #include "foundation/data/FirebaseServiceController.h"
+#include "foundation/online/APIController.h"
 
 namespace sizzlyn {
 namespace {
@@ -35,6 +36,7 @@ FoundationTest::FoundationTest()
       analytics(Install<RecordedAnalytics>(platform.analytics)),
       attribution(Install<RecordedAttribution>(platform.attribution)) {
     AddDataManagers(Root());
+    Spawn<APIController>();
     Step();
     Data().LoadLocalData();
     Classifier().LoadData();

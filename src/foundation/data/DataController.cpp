@@ -12,6 +12,8 @@
 #include "foundation/data/LoginType.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/data/StartupHooks.h"
+#include "foundation/online/APIController.h"
+#include "foundation/online/DatabaseController.h"
 
 namespace sizzlyn {
 namespace {
@@ -116,7 +118,7 @@ void DataController::FlushPendingWrites() {
 void DataController::WriteStamped(bool postData) {
     gameData.SaveTime = Host().clock->LocalNow().ticks;
     WriteSave();
-    static_cast<void>(postData);
+    if (postData && DatabaseController::instance) DatabaseController::instance->PostData();
 }
 
 GameData DataController::FreshSave() const {
@@ -205,7 +207,7 @@ bool DataController::IsTestUser() const {
 }
 
 void DataController::CheckUser() const {
-    if (!IsTestUser()) Log::Info("{}", UserTypeName(GetLoginType()));
+    if (APIController::Instance) APIController::Instance->LogEventTrackingUserType(UserTypeName(GetLoginType()));
 }
 
 bool DataController::CheckVersion() const {

@@ -29,7 +29,7 @@ const AdsFullCondition& PlayerClassifyController::GetAdsFullCondition() const {
 void PlayerClassifyController::UpdatePlayerClassifyLevel() const {
     DataController& data = *DataController::instance;
     data.SetPayingType(playerClassifyData.PayerBandOf(data.UserIapValue(), data.GetTotalKeyGranted()));
-    Host().analytics->SetUserProperty("paying_type", data.PayingType());
+    Host().analytics->SetUserProperty(PAYING_TYPE, data.PayingType());
 }
 
 void PlayerClassifyController::SaveGameResult(bool gameResult, bool isUseItem) {

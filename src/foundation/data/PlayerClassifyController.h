@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Singleton.h"
 #include "foundation/data/content/PlayerClassifyData.h"
 #include "foundation/data/rules/PlayerTier.h"
 
 namespace sizzlyn {
+
+/// The name under which the kind of player is reported to analytics and the back end.
+inline constexpr std::string_view PAYING_TYPE = "paying_type";
 
 /// Tunes the game to the player by two measures: the class, from spending and keys, picks the ads and offers; the
 /// tier, from the last five results, makes play easier or harder.

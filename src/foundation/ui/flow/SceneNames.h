@@ -7,6 +7,8 @@ namespace sizzlyn::SceneNames {
 
 inline constexpr std::string_view SPLASH = "Splash";
 inline constexpr std::string_view LOGIN = "Login";
+/// The login scene once more, after the account was deleted.
+inline constexpr std::string_view RE_LOGIN = "ReLogin";
 inline constexpr std::string_view LOADING = "Loading";
 inline constexpr std::string_view MAIN_MENU = "MainMenu";
 inline constexpr std::string_view FIRST_TUTORIAL = "Restaurant19_1";

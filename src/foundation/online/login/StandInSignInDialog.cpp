@@ -1,0 +1,54 @@
+#include "foundation/online/login/StandInSignInDialog.h"
+
+#include <utility>
+
+#include "engine/Host.h"
+#include "engine/ui/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextField.h"
+
+namespace sizzlyn {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void StandInSignInDialog::OnCreate() {
+    Open();
+    OnNameChange(profileName->Text());
+    profileName->onSubmit.Connect(*this, [this](const std::string&) { OnClickSignIn(); });
+    profileName->onValueChanged.Connect(*this, [this](const std::string& name) { OnNameChange(name); });
+}
+
+void StandInSignInDialog::Init(SignInProvider provider) {
+    title->SetKey(provider == SignInProvider::Apple ? "stand_in_title_apple" : "stand_in_title_social");
+    profileName->SetFocused(true);
+}
+
+void StandInSignInDialog::OnNameChange(const std::string& name) {
+    signInBtn->interactable = !Trimmed(name).empty();
+    signInBtn->Owner().isGrey = !signInBtn->interactable;
+}
+
+void StandInSignInDialog::OnClickSignIn() {
+    if (signInBtn->interactable) Answer(Trimmed(profileName->Text()));
+}
+
+void StandInSignInDialog::Answer(std::optional<std::string> profile) {
+    if (!Close()) return;
+    profileName->SetFocused(false);
+    Host().profilePrompt->Answer(std::move(profile));
+}
+
+void StandInSignInPresenter::OnUpdate() {
+    const auto asker = Host().profilePrompt ? Host().profilePrompt->Asker() : std::nullopt;
+    if (!asker || dialog) return;
+    dialog = dialogTemplate.Instantiate();
+    dialog->Init(*asker);
+}
+
+}  // namespace sizzlyn
