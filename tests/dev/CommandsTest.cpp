@@ -26,8 +26,8 @@ struct Drive : testing::Test {
 
 TEST_F(Drive, RefusesWhatItCannotCarryOutAndGoesOn) {
     const DateTime start = Host().clock->UtcNow();
-    for (const char* line : {"", "dance", "\xff", "advance", "advance -1", "advance nan", "advance 1s", "advance 1 2", "tap 1",
-                             "clock 1e999", "offline maybe", "shot", "shot /proc/a.png", "quit now"}) {
+    for (const char* line : {"", "dance", "\xff", "advance", "advance -1", "advance nan", "advance 1s", "advance 1 2",
+                             "tap 1", "clock 1e999", "offline maybe", "shot", "shot /proc/a.png", "quit now"}) {
         const json answer = Ask(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_TRUE(answer["error"].is_string()) << line;
@@ -43,8 +43,9 @@ TEST_F(Drive, ReportsTheStateAndEachErrorOnce) {
     Log::Error("burnt");
     errors.Expect("burnt");
 
-    EXPECT_EQ(Ask("state"),
-              json::parse(R"({"ok": true, "save": null, "prefs": {"share": 0.1, "name": "Zoë"}, "errors": ["burnt"]})"));
+    EXPECT_EQ(
+        Ask("state"),
+        json::parse(R"({"ok": true, "save": null, "prefs": {"share": 0.1, "name": "Zoë"}, "errors": ["burnt"]})"));
     EXPECT_EQ(Ask("view")["errors"], json::array());
 }
 

@@ -91,7 +91,8 @@ TEST_F(Driving, InTheBackgroundTheClockRunsButNoFrames) {
 
 TEST_F(Driving, AFrameWaitsForItsRequests) {
     HttpResponse answer;
-    Host().http->Send({.url = "http://127.0.0.1:1"}, [&answer](HttpResponse response) { answer = std::move(response); });
+    Host().http->Send({.url = "http://127.0.0.1:1"},
+                      [&answer](HttpResponse response) { answer = std::move(response); });
     game.Step();
     EXPECT_NE(answer.error, "");
 }

@@ -1,10 +1,17 @@
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
 #include "tools/dev/Commands.h"
 
 namespace sizzlyn {
 namespace {
+
+std::string ProblemWithJsonFile(const std::string& file) {
+    const auto text = Files::Read(file);
+    if (!text) return "cannot read " + file;
+    return nlohmann::json::parse(*text, nullptr, false).is_object() ? "" : file + " is not a JSON object";
+}
 
 void AddSimulationOptions(CLI::App& program, DriverOptions& options) {
     const auto storeNow = [&options](const std::string& text) {
@@ -17,7 +24,8 @@ void AddSimulationOptions(CLI::App& program, DriverOptions& options) {
     program.add_option_function<std::string>("--now", storeNow, "The wall clock at launch; the zone comes from TZ")
         ->type_name("TIME");
     program.add_option("--remote-config", options.app.remoteConfigFile, "Key to text in JSON, for the embedded cloud")
-        ->check(CLI::ExistingFile);
+        ->type_name("FILE")
+        ->check(ProblemWithJsonFile);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/input/TapBlocker.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/Label.h"
 
 namespace sizzlyn {
 namespace {
@@ -51,6 +52,7 @@ Node Describe(const Object& object, const Rect& rect, const PointerTarget* contr
         const Component& described = *component;
         node.types.push_back(TypeName(typeid(described)));
     }
+    for (const Label* label : LiveComponents<Label>(object)) node.text = {label->PlainText(), label->Overflows()};
     if (control) node.control = {control->ActionName(), IsReachedAt(*control, rect.Centre())};
     return node;
 }

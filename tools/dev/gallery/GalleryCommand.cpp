@@ -18,10 +18,12 @@ struct GalleryArguments {
 };
 
 /// Takes "JP", "jp", "ja" or "Japanese".
-const Language& LanguageNamed(std::string name) {
-    if (const Language* language = FindLanguage(name)) return *language;
-    for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (const Language* language = FindLanguage(name)) return *language;
+const Language& LanguageNamed(const std::string& name) {
+    std::string capitals;
+    for (const unsigned char letter : name) capitals += static_cast<char>(std::toupper(letter));
+    for (const std::string& spelling : {name, capitals}) {
+        if (const Language* language = FindLanguage(spelling)) return *language;
+    }
     throw CLI::ValidationError("--language", fmt::format("the game has no language {}", name));
 }
 
@@ -34,7 +36,7 @@ void Run(const GalleryArguments& arguments, DriverOptions options) {
         throw DriverError(
             fmt::format("{} of {} pictures failed; repeat with --seed {}", failed, entries.size(), options.seed));
     }
-    fmt::print("{} pictures and {} are in {}\n", entries.size(), CONTACT_SHEET_FILE, arguments.folder.string());
+    fmt::print("Wrote {0} of {0} pictures and {1}\n", entries.size(), (arguments.folder / CONTACT_SHEET_FILE).string());
 }
 
 }  // namespace
