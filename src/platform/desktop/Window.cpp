@@ -19,7 +19,7 @@ namespace sizzlyn {
 namespace {
 
 constexpr const char* TITLE = "Sizzlyn";
-constexpr std::string_view ICON = "art/icons/app.svg";
+constexpr std::string_view ICON = "art/icons/flame.svg";
 constexpr Size2i ICON_SIZE{128, 128};
 constexpr Size2i SMALLEST_SIZE{480, 270};
 constexpr int USUAL_REFRESH_RATE = 60;

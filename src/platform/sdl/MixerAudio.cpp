@@ -4,6 +4,7 @@
 #include <string>
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/audio/SilentAudio.h"
 #include "platform/audio/SoundFile.h"
@@ -20,6 +21,16 @@ constexpr int BUFFER_SAMPLES = 1024;
 /// To the mixer this means any free channel, all channels, or "only tell me", depending on the call.
 constexpr int ANY = -1;
 constexpr int FOREVER = -1;
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// Where there is no sound card, ALSA would say so in eight lines of its own before we say it in one.
+void HushAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaMessage);
+    }
+}
 
 /// The open sound device.
 class MixerDevice {
@@ -100,6 +111,7 @@ private:
 }  // namespace
 
 std::unique_ptr<IAudioOutput> OpenAudioOutput() {
+    HushAlsa();
     auto mixer = std::make_unique<MixerAudio>();
     if (mixer->IsOpen()) return mixer;
 
