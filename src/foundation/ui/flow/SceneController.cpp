@@ -5,6 +5,7 @@
 
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/data/DataController.h"
 #include "foundation/ui/flow/LoadingSceneController.h"
 #include "platform/base/Log.h"
 
@@ -54,7 +55,8 @@ Routine HideLoadingScreen() {
 
 }  // namespace
 
-void SceneController::LoadScene(std::string_view sceneName, bool /*saveData*/) {
+void SceneController::LoadScene(std::string_view sceneName, bool saveData) {
+    if (saveData && DataController::instance) DataController::instance->SaveData(false);
     _LoadScene(sceneName);
 }
 
