@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/scene/SceneManager.h"
 #include "foundation/data/DataManagers.h"
 #include "foundation/data/FirebaseServiceController.h"
 #include "foundation/online/APIController.h"
+#include "foundation/ui/AudioController.h"
+#include "foundation/ui/bus/MessageManager.h"
+#include "foundation/ui/flow/SceneController.h"
+#include "foundation/ui/panels/UIController.h"
 
 namespace sizzlyn {
 namespace {
@@ -35,6 +40,11 @@ FoundationTest::FoundationTest()
     : remote(Install<FakeRemoteConfig>(platform.remoteConfig)),
       analytics(Install<RecordedAnalytics>(platform.analytics)),
       attribution(Install<RecordedAttribution>(platform.attribution)) {
+    Scenes().Register(SceneNames::LOADING, [](Object&) {});
+    Spawn<MessageManager>();
+    Spawn<AudioController>();
+    Spawn<UIController>();
+    Spawn<SceneController>();
     AddDataManagers(Root());
     Spawn<APIController>();
     Step();

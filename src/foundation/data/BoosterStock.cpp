@@ -5,6 +5,7 @@
 #include "engine/Host.h"
 #include "foundation/data/rules/Saturate.h"
 #include "foundation/data/save/GameData.h"
+#include "foundation/ui/bus/MessageManager.h"
 
 namespace sizzlyn {
 
@@ -23,6 +24,7 @@ void BoosterStock::AddItem(int itemId, int amount) {
 void BoosterStock::UseItem(int itemId, int amount) {
     if (ItemState* state = save.FindItem(itemId))
         state->quantity = std::max(0, SaturatingAdd(state->quantity, -amount));
+    Broadcast(TavroMessageType::OnUseItem, {itemId});
 }
 
 bool BoosterStock::HasClaimFree(int itemId) const {

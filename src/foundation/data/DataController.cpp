@@ -5,15 +5,16 @@
 
 #include "engine/Host.h"
 #include "engine/scene/Find.h"
-#include "engine/scene/SceneManager.h"
 #include "foundation/data/EventDataController.h"
 #include "foundation/data/FirebaseServiceController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/LoginType.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/data/StartupHooks.h"
+#include "foundation/data/content/TutorialScene.h"
 #include "foundation/online/APIController.h"
 #include "foundation/online/DatabaseController.h"
+#include "foundation/ui/flow/SceneController.h"
 
 namespace sizzlyn {
 namespace {
@@ -75,12 +76,12 @@ void DataController::PrepareGameData() {
 }
 
 void DataController::LoadFirstScene() {
-    if (GetLevelState(FIRST_LEVEL.chapter, FIRST_LEVEL.id) == 0 && HasRestaurantTutorial(FIRST_PLAY_TUTORIAL)) {
+    const TutorialScene& firstPlay = *TutorialScene::Of(FIRST_LEVEL);
+    if (GetLevelState(FIRST_LEVEL.chapter, FIRST_LEVEL.id) == 0 && HasRestaurantTutorial(firstPlay.TutorialId())) {
         currentChapter = FIRST_LEVEL.chapter;
-        SaveData(false);
-        Scenes().Load("Restaurant19_1");
+        SceneController::instance->LoadScene(firstPlay.sceneName, /*saveData=*/true);
     } else {
-        Scenes().Load("MainMenu");
+        SceneController::instance->LoadScene(SceneNames::MAIN_MENU, /*saveData=*/false);
     }
 }
 

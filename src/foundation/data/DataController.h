@@ -26,8 +26,6 @@ class DataController final : public Component,
 public:
     static constexpr std::string_view FILE_NAME = "data.dat";
     static constexpr float SAVE_DELAY = 0.1f;
-    /// The mark that a new player was sent into the first walk-through.
-    static constexpr int FIRST_PLAY_TUTORIAL = 111111;
 
     VersionApp version;
     ExtraJobData extraJobData;

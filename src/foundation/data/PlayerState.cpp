@@ -4,6 +4,7 @@
 
 #include "engine/Host.h"
 #include "foundation/data/rules/Saturate.h"
+#include "foundation/ui/bus/MessageManager.h"
 
 namespace sizzlyn {
 namespace {
@@ -13,6 +14,7 @@ constexpr int WATCHED_ADS_BEFORE_DEMOTION = 20;
 }  // namespace
 
 void PlayerState::SetGold(int value) {
+    Broadcast(TavroMessageType::OnCoinChange, {Saturate(static_cast<double>(value) - save.gold)});
     save.gold = value;
     onDataChange.Emit();
 }

@@ -15,6 +15,7 @@ using Answer = nlohmann::ordered_json;
 using Verb = void(Driver& game, Arguments& arguments, Answer& answer);
 
 Verb Advance, Tap, Press, Drag, Back, Type, Shot, Clock, Offline, Pause, Resume, Quit;
+Verb Level, Tutorial;
 Verb Look, State;
 
 struct Entry {
@@ -28,6 +29,7 @@ inline constexpr Entry ALL[] = {
     {"back", Back},
     {"clock", Clock},
     {"drag", Drag},
+    {"level", Level},
     {"offline", Offline},
     {"pause", Pause},
     {"press", Press},
@@ -36,6 +38,7 @@ inline constexpr Entry ALL[] = {
     {"shot", Shot},
     {"state", State},
     {"tap", Tap},
+    {"tutorial", Tutorial},
     {"type", Type},
     {"view", Look},
 };
