@@ -10,6 +10,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverlo
                     -Wno-missing-field-initializers) # designated initializers leave fields at their defaults
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict) # GCC 12 reports plain string concatenation
+    add_compile_options($<$<CONFIG:Release>:-Wno-stringop-overflow>) # and, when optimising, plain assignment
 endif()
 
 set(SIZZLYN_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty")
