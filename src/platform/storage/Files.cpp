@@ -95,6 +95,10 @@ bool Write(const Path& path, std::string_view bytes) {
     return !error;
 }
 
+bool WriteQuietly(const Path& path, std::string_view bytes) {
+    return !Replace(path, bytes);
+}
+
 std::optional<Path> SetAside(const Path& path) {
     Path aside = path.string() + ".unreadable";
     for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.unreadable{}", path.string(), number);

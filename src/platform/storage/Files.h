@@ -19,6 +19,8 @@ std::optional<std::string> Read(const Path& path);
 /// process dies, the old bytes or the new are there, whole. Missing folders are made. A failure is logged as an error
 /// and leaves the old file.
 bool Write(const Path& path, std::string_view bytes);
+/// The same without the log line, for a file whose loss costs the player nothing.
+bool WriteQuietly(const Path& path, std::string_view bytes);
 
 /// Moves an unreadable file out of the way, to a name that begins with its own and is not yet taken.
 std::optional<Path> SetAside(const Path& path);
