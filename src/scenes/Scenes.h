@@ -6,7 +6,7 @@ namespace sizzlyn {
 
 class Engine;
 
-/// Tells the engine how to build every scene. The settings must outlive it.
+/// Starts the managers and tells the engine how to build every scene. The settings must outlive it.
 void RegisterScenes(Engine& engine, const GameSettings& settings);
 
 }  // namespace sizzlyn
