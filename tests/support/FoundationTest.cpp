@@ -7,10 +7,8 @@
 #include "foundation/data/DataManagers.h"
 #include "foundation/data/FirebaseServiceController.h"
 #include "foundation/online/APIController.h"
-#include "foundation/ui/AudioController.h"
-#include "foundation/ui/bus/MessageManager.h"
-#include "foundation/ui/flow/SceneController.h"
-#include "foundation/ui/panels/UIController.h"
+#include "foundation/ui/UiManagers.h"
+#include "foundation/ui/flow/SceneNames.h"
 
 namespace sizzlyn {
 namespace {
@@ -41,10 +39,7 @@ FoundationTest::FoundationTest()
       analytics(Install<RecordedAnalytics>(platform.analytics)),
       attribution(Install<RecordedAttribution>(platform.attribution)) {
     Scenes().Register(SceneNames::LOADING, [](Object&) {});
-    Spawn<MessageManager>();
-    Spawn<AudioController>();
-    Spawn<UIController>();
-    Spawn<SceneController>();
+    AddUiManagers(Root());
     AddDataManagers(Root());
     Spawn<APIController>();
     Step();

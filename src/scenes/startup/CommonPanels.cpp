@@ -14,7 +14,8 @@ Notice& AddOfflineNotice(Object& parent, std::string name, const Words& message)
     auto& notice = AddPopup<Notice>(parent, std::move(name));
     const Action close = Call<&NoticePanel::OnClickClose>(notice);
 
-    Object& panel = AddPanel(notice.Owner(), {.title = "no_internet_title", .size = {960, 720}, .ribbon = Skin::Blue, .onClose = close});
+    Object& panel = AddPanel(
+        notice.Owner(), {.title = "no_internet_title", .size = {960, 720}, .ribbon = Skin::Blue, .onClose = close});
     Object& well = AddInset(panel, "Well", {0, 55, 820, 380});
     AddGlow(well, {0, 80, 300, 300});
     Animate(AddPicture(well, "Icon", {0, 80, 190, 190}, "icons/no_wifi").Owner(), Motion::WIGGLE);
@@ -37,8 +38,9 @@ QuitPanelController& AddQuitPanel(Object& parent) {
     Object& panel = AddPanel(backdrop, {.title = "quit_game_title", .size = {1120, 660}, .onClose = stay});
     AddChef(panel, {-340, -25, 350, 485}, Chef::SAD);
     AddText(AddInset(panel, "Well", {165, 70, 650, 270}), "Message", Place::Inside(30), "quit_game_message", HEADING);
-    AddButton(panel, "Quit", {-4, -175, 310, 120},
-              {.text = "quit_game_confirm", .skin = Skin::Red, .onClick = Call<&QuitPanelController::OnClickQuit>(quit)});
+    AddButton(
+        panel, "Quit", {-4, -175, 310, 120},
+        {.text = "quit_game_confirm", .skin = Skin::Red, .onClick = Call<&QuitPanelController::OnClickQuit>(quit)});
     AddButton(panel, "Stay", {334, -175, 310, 120}, {.text = "quit_game_stay", .onClick = stay});
     return quit;
 }

@@ -20,7 +20,8 @@ void AddLoadingBar(Object& canvas, LoadingSceneController& loading) {
     constexpr float RIM = 8;
     constexpr Vec2 INSIDE{LoadingSceneController::BAR_WIDTH, LoadingSceneController::BAR_HEIGHT};
     loading.loadingBackground = AddPicture(canvas, "Bar", {Vec2(0, -400), INSIDE + 2 * RIM}, "ui/bar_track");
-    loading.loadingForground = AddPicture(loading.loadingBackground->Owner(), "Fill", {Anchors::LEFT, RIM, 0}, "ui/bar_gold");
+    loading.loadingForground =
+        AddPicture(loading.loadingBackground->Owner(), "Fill", {Anchors::LEFT, RIM, 0}, "ui/bar_gold");
     loading.loadingForground->Owner().pivot.x = 0;
     loading.UpdateLoadingBar(0);
 }

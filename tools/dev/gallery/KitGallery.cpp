@@ -41,23 +41,31 @@ void ShowLists(Object& column) {
             {{"Food", Plain("Food"), "icons/dish", {}}, {"Chef", Plain("Kitchen"), "icons/chef_hat", {}}});
 
     Object& rewards = *AddScrollList(column, "Rewards", {0, 130, 590, 210},
-                                     {.axis = ScrollView::Axis::Horizontal, .padding = 44, .hasArrows = true}).content;
-    for (const auto& [id, amount] : {std::pair{RewardItem::GOLD, 500}, {RewardItem::UNLIMITED_ENERGY, 30}, {ItemType::Pudding, 3}, {ItemType::AutoServe, 1}})
+                                     {.axis = ScrollView::Axis::Horizontal, .padding = 44, .hasArrows = true})
+                           .content;
+    for (const auto& [id, amount] : {std::pair{RewardItem::GOLD, 500},
+                                     {RewardItem::UNLIMITED_ENERGY, 30},
+                                     {ItemType::Pudding, 3},
+                                     {ItemType::AutoServe, 1}})
         AddRewardTile(rewards, "Reward", {0, 0, 154, 154}, id, amount);
 
     Object& missions = *AddScrollList(column, "Missions", {0, -166, 620, 350}, {.spacing = 6, .padding = 12}).content;
     for (const int done : {12, 30, 4}) {
         Object& card = AddCard(missions, "Mission", {0, 0, 584, 140}, done == 30 ? "ui/card_gold" : "ui/card");
-        AddText(card, "Text", {-50, 32, 420, 50}, Plain("Earn <color=#dc4637>30</color> hearts"), BODY.Sized(34).Left());
+        AddText(card, "Text", {-50, 32, 420, 50}, Plain("Earn <color=#dc4637>30</color> hearts"),
+                BODY.Sized(34).Left());
         AddBar(card, "Bar", {-50, -20, 390, 44},
-               {.text = Plain(std::to_string(done) + "/30"), .icon = "icons/heart", .fill = static_cast<float>(done) / 30});
+               {.text = Plain(std::to_string(done) + "/30"),
+                .icon = "icons/heart",
+                .fill = static_cast<float>(done) / 30});
         AddPicture(card, "Prize", {220, 6, 90, 90}, done == 30 ? "icons/tick" : "icons/gift");
     }
 }
 
 void ShowScripts(Object& column) {
     Object& lines = AddColumn(AddInset(column, "Scripts", {0, 130, 440, 430}), "Lines", Anchors::FILL, 2);
-    for (const char* line : {"Bon appétit!", "Chúc ngon miệng!", "Приятного аппетита!", "祝你好胃口！", "召し上がれ！", "맛있게 드세요!"})
+    for (const char* line :
+         {"Bon appétit!", "Chúc ngon miệng!", "Приятного аппетита!", "祝你好胃口！", "召し上がれ！", "맛있게 드세요!"})
         AddText(lines, "Line", {0, 0, 400, 62}, Plain(line));
 
     Object& offer = AddCard(column, "Offer", {0, -222, 440, 240}, "ui/card_blue");
@@ -74,16 +82,20 @@ void ShowWidgets(Object& canvas) {
     ShowLists(AddGroup(panel, "Lists", {50, -16}));
     ShowScripts(AddGroup(panel, "Texts", {615, -16}));
 
-    AddCounter(popup, "Gold", {Anchors::TOP_LEFT, 210, -70, 330, 84}, {.text = 12450, .icon = "icons/coin", .onClick = Nothing()});
-    AddCounter(popup, "Rubies", {Anchors::TOP_LEFT, 550, -70, 280, 84}, {.text = 85, .icon = "icons/ruby", .onClick = Nothing()});
+    AddCounter(popup, "Gold", {Anchors::TOP_LEFT, 210, -70, 330, 84},
+               {.text = 12450, .icon = "icons/coin", .onClick = Nothing()});
+    AddCounter(popup, "Rubies", {Anchors::TOP_LEFT, 550, -70, 280, 84},
+               {.text = 85, .icon = "icons/ruby", .onClick = Nothing()});
     AddCounter(popup, "Keys", {Anchors::TOP_RIGHT, -170, -70, 250, 84}, {.text = Plain("12/15"), .icon = "icons/key"});
-    AddBar(popup, "Xp", {Anchors::TOP_RIGHT, -510, -66, 340, 52}, {.text = Plain("70%"), .icon = "icons/xp", .skin = Skin::Blue, .fill = 0.7f});
+    AddBar(popup, "Xp", {Anchors::TOP_RIGHT, -510, -66, 340, 52},
+           {.text = Plain("70%"), .icon = "icons/xp", .skin = Skin::Blue, .fill = 0.7f});
 }
 
 void ShowSpotlight(Object& canvas) {
     const ButtonParts play = AddButton(canvas, "Play", {480, -260}, {.text = Plain("Play")});
     const SpotlightParts spotlight = AddSpotlight(canvas, "Spotlight", {0, 0, 380, 180}, {.target = play.object});
-    AddSpeech(*spotlight.object, "Speech", {-120, 40}, {.text = Plain("Our first guests are here! Tap <color=#3a9a30>Play</color> to open the cafe.")});
+    AddSpeech(*spotlight.object, "Speech", {-120, 40},
+              {.text = Plain("Our first guests are here! Tap <color=#3a9a30>Play</color> to open the cafe.")});
     AddSpeech(*spotlight.object, "Tip", {560, -60, 360, 120}, {.text = Plain("Right here!"), .chef = ""});
 }
 
@@ -94,8 +106,9 @@ void ShowCelebration(Object& canvas) {
     AddChef(popup, {0, 40, 376, 520}, Chef::CHEER);
     AddTwinkle(popup, {0, 40, 900, 600});
     Object& row = AddRow(popup, "Boosters", {0, -350, 1800, 180}, 14);
-    for (const int id : {ItemType::Anti_OverCook, ItemType::Add_Customers, ItemType::Add_Seconds, ItemType::Second_Chance,
-                         ItemType::Pudding, ItemType::IceCream, ItemType::Double_Coin, ItemType::Instant_Cook, ItemType::AutoServe})
+    for (const int id :
+         {ItemType::Anti_OverCook, ItemType::Add_Customers, ItemType::Add_Seconds, ItemType::Second_Chance,
+          ItemType::Pudding, ItemType::IceCream, ItemType::Double_Coin, ItemType::Instant_Cook, ItemType::AutoServe})
         AddRewardTile(row, "Booster", {}, id, 3);
     AddConfettiBlast(popup);
     AddConfettiRain(popup);

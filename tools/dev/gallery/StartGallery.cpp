@@ -6,10 +6,11 @@ namespace sizzlyn {
 GalleryEntries StartGallery() {
     return {
         {"start_splash", [](Driver& game) { game.Advance(0.8); }},
-        {"start_loading", [](Driver& game) {
-            SceneController::instance->_LoadScene(SceneNames::LOGIN);
-            game.Advance(0.3);
-        }},
+        {"start_loading",
+         [](Driver& game) {
+             SceneController::instance->_LoadScene(SceneNames::LOGIN);
+             game.Advance(0.3);
+         }},
     };
 }
 
