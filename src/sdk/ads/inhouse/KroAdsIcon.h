@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/widgets/BitmapImage.h"
+#include "sdk/ads/inhouse/AdWidget.h"
+
+namespace sizzlyn {
+
+/// A small icon that appears some seconds after its screen has opened, if there is one to show by then.
+class KroAdsIcon final : public AdWidget {
+public:
+    Ref<BitmapImage> adsImage;
+    Ref<Object> iconBackground;
+    int delay = 10;  ///< Real seconds.
+
+    void OnClickAds();
+
+private:
+    void OnStart() override;
+    Routine ShowAfterDelay();
+};
+
+}  // namespace sizzlyn
