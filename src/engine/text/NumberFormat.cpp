@@ -31,7 +31,7 @@ struct Decimal {
         digits.resize(std::clamp(count, 0, Count()));
         digits.erase(digits.find_last_not_of(carries ? '9' : '0') + 1);
         if (carries && digits.empty()) {
-            digits = "1";
+            digits.assign(1, '1');
             ++point;
         } else if (carries) {
             ++digits.back();
