@@ -8,6 +8,8 @@
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "platform/base/Log.h"
+#include "sdk/analytics/KroAnalytics.h"
+#include "sdk/player/ValidatorGiftCode.h"
 
 namespace sizzlyn {
 namespace {
@@ -42,6 +44,11 @@ void Send(std::string_view event, const AnalyticsParameters& parameters) {
 
 void SendCurrency(std::string_view event, std::string_view currency, int amount, std::string_view source) {
     Send(event, {Text("virtual_currency_name", currency), Number(VALUE, amount), Text(ITEM_NAME, source)});
+}
+
+void SendAdsLog(std::string_view adName, AdActionType action) {
+    DataController& save = *DataController::instance;
+    KroAnalytics::AdsLog(save.GetTotalKeyGranted(), AdType::videoReward, adName, "", save.PayingType(), action, "");
 }
 
 /// The level last won, else the one last lost, else the furthest that the player has come.
@@ -127,6 +134,30 @@ void APIController::LogEventFBFriendAction(std::string_view action, int value) c
 
 void APIController::SetProperty(std::string_view name, std::string_view property) const {
     Host().analytics->SetUserProperty(name, property);
+}
+
+void APIController::LogEventShowRewardAd(std::string_view adName) const {
+    Send(ADS_REWARD, {Text(SOURCE, adName), Number("adshow", 1)});
+    SendAdsLog(adName, AdActionType::show);
+}
+
+void APIController::LogEventRewardedAdReward(std::string_view adName) const {
+    if (IsTestUser()) return;
+    Send(ADS_REWARD, {Text(SOURCE, adName), Number("adviewed", 1)});
+    SendAdsLog(adName, AdActionType::view);
+}
+
+void APIController::RedeemGiftCode(std::string_view code, TextCallback onSuccess, TextCallback onFail) const {
+    ValidatorGiftCode::RedeemGiftCode(
+        code,
+        [onSuccess = std::move(onSuccess)](const std::string& gift) {
+            if (onSuccess) onSuccess(gift);
+            Log::Info("GiftCode String: \n{}", gift);
+        },
+        [onFail = std::move(onFail)](const std::string& message) {
+            if (onFail) onFail(message);
+            Log::Error("{}", message);
+        });
 }
 
 }  // namespace sizzlyn
