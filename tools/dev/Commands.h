@@ -12,10 +12,12 @@ namespace sizzlyn {
 
 void AddDriveCommand(CLI::App& program, const DriverOptions& options);
 void AddGalleryCommand(CLI::App& program, const DriverOptions& options);
+void AddGenerateCommand(CLI::App& program, const DriverOptions& options);
 
 inline constexpr auto COMMANDS = {
     AddDriveCommand,
     AddGalleryCommand,
+    AddGenerateCommand,
 };
 
 }  // namespace sizzlyn

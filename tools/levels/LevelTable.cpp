@@ -16,7 +16,7 @@ constexpr int SHORTEST_INTERVAL = 3;
 constexpr int FEWEST_CUSTOMERS = 5;
 /// A customer waits at least for the one before and for the own order, and then some.
 constexpr float PATIENCE_IN_ORDERS = 3;
-constexpr float WALKING_SPEED = 3, WALKING_SPEED_PER_STATE = 0.25f;
+constexpr float WALKING_SPEED = 5, WALKING_SPEED_PER_STATE = 0.5f;
 constexpr int BASE_EXPERIENCE = 30, EXPERIENCE_PER_LEVEL = 2, EXPERIENCE_PER_STATE = 10;
 constexpr int GOLD_STEP = 5;
 /// The game turns to a level's second set of waves once the player has won this level.

@@ -10,7 +10,7 @@ void AddGenerateCommand(CLI::App& program, const DriverOptions&) {
     const auto chapter = std::make_shared<int>();
     CLI::App& command = *program.add_subcommand("generate", "Write a restaurant's record and levels");
     command.add_option("--chapter", *chapter, "The restaurant")->required();
-    command.add_flag("--draft", "From the plan alone, without tuning");
+    command.add_flag("--draft")->description("From the plan alone, without tuning");
     command.callback([chapter] {
         const KitchenPlan* plan = FindKitchen(*chapter);
         if (!plan) throw CLI::ValidationError("--chapter", "there is no such kitchen");
