@@ -75,9 +75,9 @@ IconTextParts AddTile(Object& parent, std::string name, const Place& place, std:
                       const Words& caption) {
     Object& tile = AddPicture(parent, std::move(name), place.OrSized(TILE_SIZE), "ui/tile").Owner();
     const Vec2 size = SizeOf(tile);
-    Image& picture = AddPicture(tile, "Icon", {size * Vec2(0, 0.07f), size * 0.66f}, icon);
-    const Place box{Anchors::BOTTOM, 0, size.y * 0.14f, size.x, size.y * 0.36f};
-    Label& label = AddText(tile, "Amount", box, caption, AtLeastLegible(OUTLINED, size.y * 0.23f));
+    Image& picture = AddPicture(tile, "Icon", {size * Vec2(0, 0.125f), size * 0.62f}, icon);
+    const Place box{Anchors::BOTTOM, 0, size.y * 0.225f, size.x * 0.9f, size.y * 0.36f};
+    Label& label = AddText(tile, "Amount", box, caption, AtLeastLegible(OUTLINED, size.y * 0.2f));
     label.wrap = false;
     return {tile, picture, label};
 }

@@ -50,7 +50,7 @@ IconTextParts AddBadge(Object& parent, std::string name, const Place& place, con
 /// A starburst for "-50%" or "New", naturally 160 across.
 IconTextParts AddSticker(Object& parent, std::string name, const Place& place, const Words& text);
 
-/// A picture on a shining tile with a caption over its lower edge, naturally 180 across.
+/// A picture on a shining tile with a caption on a band below it, naturally 180 across.
 IconTextParts AddTile(Object& parent, std::string name, const Place& place, std::string_view icon,
                       const Words& caption);
 

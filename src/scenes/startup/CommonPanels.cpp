@@ -17,7 +17,6 @@ Notice& AddOfflineNotice(Object& parent, std::string name, const Words& message)
     Object& panel = AddPanel(
         notice.Owner(), {.title = "no_internet_title", .size = {960, 720}, .ribbon = Skin::Blue, .onClose = close});
     Object& well = AddInset(panel, "Well", {0, 55, 820, 380});
-    AddGlow(well, {0, 80, 300, 300});
     Animate(AddPicture(well, "Icon", {0, 80, 190, 190}, "icons/no_wifi").Owner(), Motion::WIGGLE);
     AddText(well, "Message", {0, -95, 750, 150}, message);
     AddButton(panel, "Ok", {0, -230}, {.text = "common_ok", .onClick = close});

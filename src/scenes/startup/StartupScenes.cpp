@@ -59,6 +59,7 @@ void BuildLoadingScene(Object& root) {
 
     Object& decoration = AddGroup(canvas, "Decoration");
     loading.decoration = decoration;
+    Animate(decoration, Motion::FADE_IN);
     AddChef(decoration, {0, 110}, Chef::SERVE);
     AddText(decoration, "Caption", {0, -312, 1380, 80}, "loading_label", TITLE.Sized(50));
 }

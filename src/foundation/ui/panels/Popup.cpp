@@ -1,5 +1,6 @@
 #include "foundation/ui/panels/Popup.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/input/TapBlocker.h"
@@ -25,6 +26,7 @@ bool Popup::Close(float seconds) {
 
     Play(DISAPPEAR);
     tapShield = Owner().AddChild("TapShield");
+    tapShield->layer = std::numeric_limits<int>::max();
     tapShield->Add<TapBlocker>();
     closeDelay = After(seconds, [this] {
                      EndClosing();
