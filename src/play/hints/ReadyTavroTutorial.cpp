@@ -1,0 +1,25 @@
+#include "play/hints/ReadyTavroTutorial.h"
+
+#include "play/level/GameController.h"
+
+namespace sizzlyn {
+
+void ReadyTavroTutorial::OnUpdate() {
+    if (gameController->isEndGame) return DestroyObject();
+    if (timer.IsIdle()) CanShowTut();
+}
+
+bool ReadyTavroTutorial::CanShowTut() {
+    if (isShow || gameController->isEndGame) return false;
+    isShow = true;
+    gameController->isShowAds = true;
+    readyTavroTutorial->SetActive(true);
+    return true;
+}
+
+void ReadyTavroTutorial::OnClickReadyTut() {
+    gameController->isShowAds = false;
+    DestroyObject();
+}
+
+}  // namespace sizzlyn

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "play/food/FoodBaseAsset.h"
+
+namespace sizzlyn {
+
+class Object;
+
+/// One dish that a kitchen can make.
+struct Dish {
+    /// The base first, then the toppings.
+    std::vector<int> ingredientIds;
+    /// False for a step on the way to other dishes, which nobody orders.
+    bool isOrderable = true;
+    /// It cannot be thrown away.
+    bool isToss = false;
+    bool isApplePie = false;
+    /// A `Coffee` in place of the ordinary dish.
+    bool isCoffee = false;
+};
+
+/// Adds a dish's picture to an object in the world: centred on it, and within `Stage::DISH_SIZE`.
+using DishPainter = std::function<void(Object& parent, const FoodBaseAsset& dish)>;
+
+/// What a restaurant serves. Plates and order boards show the same pictures.
+struct Menu {
+    std::vector<Dish> dishes;
+    DishPainter paint;
+};
+
+}  // namespace sizzlyn
