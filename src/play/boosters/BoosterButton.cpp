@@ -7,7 +7,9 @@
 
 namespace sizzlyn {
 
-void BoosterButton::OnEnable() { StartRoutine(KeepFresh()); }
+void BoosterButton::OnEnable() {
+    StartRoutine(KeepFresh());
+}
 
 Routine BoosterButton::KeepFresh() const {
     while (true) {
@@ -29,11 +31,17 @@ void BoosterButton::Refresh() const {
     isOnOffer ? stockBadge->Show(Stock()) : stockBadge->Hide();
 }
 
-int BoosterButton::Stock() const { return DataController::instance->GetItemQuantity(itemId); }
+int BoosterButton::Stock() const {
+    return DataController::instance->GetItemQuantity(itemId);
+}
 
-bool BoosterButton::IsUnlocked() const { return DataController::instance->IsItemUnlocked(itemId); }
+bool BoosterButton::IsUnlocked() const {
+    return DataController::instance->IsItemUnlocked(itemId);
+}
 
-bool BoosterButton::IsChosen() const { return LevelDataController::instance->CheckItemActive(itemId); }
+bool BoosterButton::IsChosen() const {
+    return LevelDataController::instance->CheckItemActive(itemId);
+}
 
 bool BoosterButton::ExplainIfLocked() const {
     if (IsUnlocked()) return false;

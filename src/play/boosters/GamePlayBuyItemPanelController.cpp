@@ -6,8 +6,9 @@
 #include "engine/widgets/Label.h"
 #include "foundation/data/DataController.h"
 #include "foundation/ui/AudioController.h"
+#include "foundation/ui/Icons.h"
 #include "foundation/ui/Sounds.h"
-#include "play/Icons.h"
+#include "play/Descriptions.h"
 #include "play/boosters/OfferCycle.h"
 
 namespace sizzlyn {
@@ -30,7 +31,7 @@ void GamePlayBuyItemPanelController::Init(int id, std::function<void()> callBack
     titleText->SetText(data.GetItemName(id));
     descriptionText->SetKey(BoosterDescription(id));
     costText->SetText(std::to_string(data.GetItemCost(id)));
-    itemIcon->SetArt(BoosterIcon(id));
+    itemIcon->SetArt(Icons::OfItem(id));
     ShowRubies();
     data.onDataChange.Connect(*this, [this] { ShowRubies(); });
 }
@@ -51,9 +52,13 @@ void GamePlayBuyItemPanelController::OnClickBuy() {
     data.SaveData(true);
 }
 
-void GamePlayBuyItemPanelController::OnClickBuyRuby() const { offers->ShowPackInGame(); }
+void GamePlayBuyItemPanelController::OnClickBuyRuby() const {
+    offers->ShowPackInGame();
+}
 
-void GamePlayBuyItemPanelController::OnClickClose() { Close(CLOSING_SECONDS); }
+void GamePlayBuyItemPanelController::OnClickClose() {
+    Close(CLOSING_SECONDS);
+}
 
 void GamePlayBuyItemPanelController::OnClosed() {
     DestroyObject();
@@ -66,7 +71,8 @@ void GamePlayBuyItemPanelController::IncreaseGem(Vec3 spawnPos, int totalGem) {
 
 Routine GamePlayBuyItemPanelController::SendRubies(Vec3 spawnPos, int count) {
     for (int i = 0; i < count; ++i) {
-        StartRoutine(SendProp(rubyPropPrefab, spawnPos, rubyBar->Position(), {.timeBase = TimeBase::Real}, Sounds::COIN));
+        StartRoutine(
+            SendProp(rubyPropPrefab, spawnPos, rubyBar->Position(), {.timeBase = TimeBase::Real}, Sounds::COIN));
         co_await NextFrame();
     }
 }

@@ -16,9 +16,13 @@ constexpr double REFILL_DELAY = 0.25;
 constexpr Vec3 IN_FRONT{0, 0, -0.2f};
 constexpr Vec2 HANDS{0, 1.5f};
 
-int Stock() { return DataController::instance->GetItemQuantity(ItemType::IceCream); }
+int Stock() {
+    return DataController::instance->GetItemQuantity(ItemType::IceCream);
+}
 
-bool IsUnlocked() { return DataController::instance->IsItemUnlocked(ItemType::IceCream); }
+bool IsUnlocked() {
+    return DataController::instance->IsItemUnlocked(ItemType::IceCream);
+}
 
 }  // namespace
 

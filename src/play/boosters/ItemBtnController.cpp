@@ -19,7 +19,9 @@ namespace {
 constexpr Vec2 ROW_AT_FIRST_SIGHT{-136, -12};
 constexpr Vec2 ROW_AFTER_SHOPPING{-167, -7};
 
-void Mark(int mark) { DataController::instance->HasRestaurantTutorial(mark); }
+void Mark(int mark) {
+    DataController::instance->HasRestaurantTutorial(mark);
+}
 
 void NotePopupInFront() {
     if (auto* menu = Find<IMenuTabs>()) menu->setIndexTab(IMenuTabs::POPUP_TAB);

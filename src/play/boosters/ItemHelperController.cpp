@@ -4,7 +4,8 @@
 #include "engine/scene/Find.h"
 #include "engine/widgets/Label.h"
 #include "foundation/data/LevelDataController.h"
-#include "play/Icons.h"
+#include "foundation/ui/Icons.h"
+#include "play/Descriptions.h"
 #include "play/LevelServices.h"
 #include "play/boosters/ItemBtnController.h"
 
@@ -13,7 +14,7 @@ namespace sizzlyn {
 void ItemHelperController::OnStart() {
     itemId = LevelDataController::instance->GetRecommendItemId();
     const int shown = itemId != 0 ? itemId : ItemType::Anti_OverCook;
-    itemImage->SetArt(BoosterIcon(shown));
+    itemImage->SetArt(Icons::OfItem(shown));
     descriptionText->SetKey(BoosterDescription(shown));
     Open();
 }

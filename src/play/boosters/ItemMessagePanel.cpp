@@ -18,6 +18,8 @@ void ItemMessagePanel::Show(std::string_view message) {
     Open();
 }
 
-void ItemMessagePanel::OnHide() { Close(0.25f); }
+void ItemMessagePanel::OnHide() {
+    Close(0.25f);
+}
 
 }  // namespace sizzlyn

@@ -14,7 +14,9 @@
 namespace sizzlyn {
 namespace {
 
-int Stock() { return DataController::instance->GetItemQuantity(ItemType::Pudding); }
+int Stock() {
+    return DataController::instance->GetItemQuantity(ItemType::Pudding);
+}
 
 }  // namespace
 
@@ -36,14 +38,17 @@ bool PuddingItemController::IsAvailable() const {
 }
 
 void PuddingItemController::OnClickPudding() {
-    if (!canInteract || gameController->isEndGame || !DataController::instance->IsItemUnlocked(ItemType::Pudding)) return;
+    if (!canInteract || gameController->isEndGame || !DataController::instance->IsItemUnlocked(ItemType::Pudding))
+        return;
 
     if (Stock() > 0) {
         StartRoutine(Use());
         Host().analytics->LogEvent("use_pudding", {});
     } else {
         Time::SetScale(0);
-        buyItemPanelPrefab.Instantiate(*overlayCanvas).Init(ItemType::Pudding, Guard([this] { OnReturnFromBuyPanel(); }));
+        buyItemPanelPrefab.Instantiate(*overlayCanvas).Init(ItemType::Pudding, Guard([this] {
+                                                                OnReturnFromBuyPanel();
+                                                            }));
     }
 }
 

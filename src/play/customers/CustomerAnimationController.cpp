@@ -27,7 +27,9 @@ void CustomerAnimationController::PlayAnimation(std::string_view anim) {
     isCompleted = false;
 }
 
-void CustomerAnimationController::SetSkeletonState(bool isFlip) const { skeletonAnimation->isFlipped = isFlip; }
+void CustomerAnimationController::SetSkeletonState(bool isFlip) const {
+    skeletonAnimation->isFlipped = isFlip;
+}
 
 void CustomerAnimationController::UpdateWaitingAnimation(float percentTimeRemain) {
     if (!isCompleted) return;
@@ -46,8 +48,12 @@ void CustomerAnimationController::ChangeMood(std::string_view anim, std::string_
     PlaySfx(sound);
 }
 
-void CustomerAnimationController::PlayAppearAudioClip() const { PlaySfx(voice.appearSfx); }
+void CustomerAnimationController::PlayAppearAudioClip() const {
+    PlaySfx(voice.appearSfx);
+}
 
-void CustomerAnimationController::PlayHappyAudioClip() const { PlaySfx(voice.happySfx); }
+void CustomerAnimationController::PlayHappyAudioClip() const {
+    PlaySfx(voice.happySfx);
+}
 
 }  // namespace sizzlyn

@@ -187,7 +187,8 @@ Routine CustomerController::Receive(Ref<Product> icon, Vec3 from) {
     const Vec2 destination = icon->Position();
     const float seconds =
         std::clamp(glm::distance(Vec2(from), destination) / DISH_SPEED, SHORTEST_DISH_FLIGHT, LONGEST_DISH_FLIGHT);
-    Product* dish = ProductFactory::instance->SpawnProductById(icon->FoodId(), Vec3(Vec2(from), slot.z) + ABOVE, anchor);
+    Product* dish =
+        ProductFactory::instance->SpawnProductById(icon->FoodId(), Vec3(Vec2(from), slot.z) + ABOVE, anchor);
     dish->FlyTo(destination, seconds);
     dish->Vanish(seconds);
     icon->Vanish(seconds);

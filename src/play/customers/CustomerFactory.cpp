@@ -21,7 +21,9 @@ constexpr double SEAT_POLL_SECONDS = 1;
 /// A wave that brings nobody holds up the next one this long, so that it is not drawn again in every frame.
 constexpr double EMPTY_WAVE_SECONDS = 5;
 
-const LevelData& CurrentLevel() { return *LevelDataController::instance->currentLevel; }
+const LevelData& CurrentLevel() {
+    return *LevelDataController::instance->currentLevel;
+}
 
 std::vector<std::vector<int>> DrawOrders(bool isTut) {
     OrderFactory::DishesByType dishes;
@@ -60,9 +62,13 @@ void CustomerFactory::SortByPatience() {
     std::ranges::stable_sort(activeCustomers, {}, &CustomerController::RemainTime);
 }
 
-void CustomerFactory::SpawnWave() { StartWave(std::nullopt); }
+void CustomerFactory::SpawnWave() {
+    StartWave(std::nullopt);
+}
 
-void CustomerFactory::SpawnAdditionWave(int numberOfCustomer) { StartWave(numberOfCustomer); }
+void CustomerFactory::SpawnAdditionWave(int numberOfCustomer) {
+    StartWave(numberOfCustomer);
+}
 
 void CustomerFactory::StartWave(std::optional<int> customerLimit) {
     StopWave();
@@ -83,7 +89,8 @@ Routine CustomerFactory::SendCustomers(std::vector<std::vector<int>> orders) {
         std::erase(freeSeats, reservedSeat.Get());
 
         const int entrance = Rng().Range(0, 100) < SECOND_DOOR_PERCENT ? 1 : 0;
-        const float moveTime = CalculateCustomerMoveTime(spawnPos[entrance]->Position(), reservedSeat->Position(), speed);
+        const float moveTime =
+            CalculateCustomerMoveTime(spawnPos[entrance]->Position(), reservedSeat->Position(), speed);
         if (moveTime < interval) co_await Seconds(interval - moveTime);
 
         SpawnCustomer(*spawnPos[entrance], *spawnPos[1 - entrance], *reservedSeat, std::move(order));

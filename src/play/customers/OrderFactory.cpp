@@ -116,6 +116,8 @@ int OrderFactory::GetFoodIdByType(int type, Random& random) {
     return id;
 }
 
-bool OrderFactory::IsThisIdAvailable(int foodId) const { return std::ranges::find(dishs, foodId) != dishs.end(); }
+bool OrderFactory::IsThisIdAvailable(int foodId) const {
+    return std::ranges::find(dishs, foodId) != dishs.end();
+}
 
 }  // namespace sizzlyn

@@ -17,7 +17,9 @@ void SeatController::Welcome(const Component& customer, int dishes, bool showsHe
     Play(APPEAR);
 }
 
-void SeatController::Play(std::string_view anim) const { orderAnimator->Play(anim); }
+void SeatController::Play(std::string_view anim) const {
+    orderAnimator->Play(anim);
+}
 
 void SeatController::UpdateWaitBar(float fillAmount) const {
     frontBar->SetArt(frontBars[fillAmount > PLENTY ? 0 : fillAmount > LOW ? 1 : 2]);

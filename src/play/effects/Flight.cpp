@@ -6,7 +6,9 @@
 namespace sizzlyn {
 namespace {
 
-void Place(Object& prop, Vec2 position) { prop.SetPosition({position, prop.Position().z}); }
+void Place(Object& prop, Vec2 position) {
+    prop.SetPosition({position, prop.Position().z});
+}
 
 Routine Glide(Ref<Object> prop, Vec2 target, float seconds, Ease ease, TimeBase timeBase) {
     if (!IsAlive(prop)) co_return;

@@ -6,7 +6,9 @@
 
 namespace sizzlyn {
 
-int Food::GetFoodValue() const { return CurrentProgress().GetFoodValue(IngredientIds()); }
+int Food::GetFoodValue() const {
+    return CurrentProgress().GetFoodValue(IngredientIds());
+}
 
 void Food::Play(std::string_view state) const {
     if (const auto* animator = Owner().Get<FoodAnimatorController>()) animator->Play(state);

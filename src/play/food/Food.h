@@ -17,7 +17,8 @@ public:
     /// The gold that it earns at the ingredients' upgrade levels, in a main or an event restaurant.
     int GetFoodValue() const;
 
-    /// Replaces this dish with the one that ingredient `id` makes of it. Null, with nothing changed, when there is none.
+    /// Replaces this dish with the one that ingredient `id` makes of it. Null, with nothing changed, when there is
+    /// none.
     virtual Food* MergeFood(int id) = 0;
     /// The player's tap. True when the dish has left whatever held it.
     virtual bool OnClick() = 0;

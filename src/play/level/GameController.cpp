@@ -38,7 +38,8 @@ constexpr float ABOUT_TO_BURN = 1;
 
 void ReviveBurnedFood() {
     for (IMachine* machine : FindAll<IMachine>()) {
-        const bool isAboutToBurn = machine->State() == MachineStates::Completed && machine->TimeRemain() <= ABOUT_TO_BURN;
+        const bool isAboutToBurn =
+            machine->State() == MachineStates::Completed && machine->TimeRemain() <= ABOUT_TO_BURN;
         if (isAboutToBurn || machine->State() == MachineStates::Burned) machine->BackToWorkingStatus();
     }
 }
@@ -141,9 +142,13 @@ void GameController::OnClickAddSeconds(int seconds) {
     TakeContinue();
 }
 
-void GameController::OnClickAddCustomer(int customers) { AddCustomers(customers, customers); }
+void GameController::OnClickAddCustomer(int customers) {
+    AddCustomers(customers, customers);
+}
 
-void GameController::OnClickAdd1Customer(int customers) { AddCustomers(customers, 1); }
+void GameController::OnClickAdd1Customer(int customers) {
+    AddCustomers(customers, 1);
+}
 
 void GameController::AddCustomers(int toLimit, int toSend) {
     run.bonusCustomer += toLimit;
@@ -234,7 +239,9 @@ Food* GameController::GetFoddOnPlate() const {
     return nullptr;
 }
 
-void GameController::ScaleObjecttiveIcon() { board->UpdateObjectiveGain(run.Gained()); }
+void GameController::ScaleObjecttiveIcon() {
+    board->UpdateObjectiveGain(run.Gained());
+}
 
 void GameController::DisplayActiveIcon() {
     for (const int itemId : board->DisplayActiveIcon(LevelDataController::instance->items))
@@ -257,7 +264,9 @@ void GameController::OnHidePanel() {
     }
 }
 
-bool GameController::CanPause() const { return levelData && !isEndGame && Time::Scale() != 0; }
+bool GameController::CanPause() const {
+    return levelData && !isEndGame && Time::Scale() != 0;
+}
 
 void GameController::OnClickPause() {
     if (!CanPause()) return;

@@ -5,7 +5,7 @@
 #include "foundation/data/LevelDataController.h"
 #include "foundation/ui/bus/MessageManager.h"
 #include "foundation/ui/panels/UIController.h"
-#include "play/Icons.h"
+#include "play/Descriptions.h"
 
 namespace sizzlyn {
 

@@ -7,8 +7,8 @@ namespace sizzlyn {
 class Image;
 class Label;
 
-/// The card that opens a level with its objective and condition. It holds the back key until it goes, and then tells the
-/// bus that the game has started.
+/// The card that opens a level with its objective and condition. It holds the back key until it goes, and then tells
+/// the bus that the game has started.
 class GoalsTarget final : public Component {
 public:
     static constexpr double SECONDS = 4;

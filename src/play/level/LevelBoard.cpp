@@ -11,7 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/ui/AudioController.h"
 #include "foundation/ui/Sounds.h"
-#include "play/Icons.h"
+#include "play/Descriptions.h"
 
 namespace sizzlyn {
 namespace {
@@ -28,7 +28,9 @@ constexpr float NARROW_BOOSTER_SIZE = 0.8f;
 
 }  // namespace
 
-const Object* LevelBoard::ObjectiveIcon() const { return &objectiveIcon->Owner(); }
+const Object* LevelBoard::ObjectiveIcon() const {
+    return &objectiveIcon->Owner();
+}
 
 void LevelBoard::ShowGoals(const LevelGoals& goals) {
     objective = goals.objective;
@@ -85,7 +87,9 @@ std::vector<int> LevelBoard::DisplayActiveIcon(std::span<const int> activeIds) c
     return shown;
 }
 
-void LevelBoard::AnnounceStart() const { Announce("level_banner_go"); }
+void LevelBoard::AnnounceStart() const {
+    Announce("level_banner_go");
+}
 
 void LevelBoard::AnnounceStop(const LevelRun& run) const {
     if (!run.CheckGameCondition()) return Announce("level_banner_oh_no");

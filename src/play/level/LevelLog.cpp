@@ -24,13 +24,19 @@ void TellBackEnd(LevelTrackingStatus status) {
     KroAnalytics::LevelLog(data.GetTotalKeyGranted(), status, "", data.PayingType(), "");
 }
 
-void Count(const std::string& key) { Prefs().SetInt(key, Prefs().GetInt(key) + 1); }
+void Count(const std::string& key) {
+    Prefs().SetInt(key, Prefs().GetInt(key) + 1);
+}
 
 }  // namespace
 
-std::string LevelLog::Name() const { return fmt::format("{}_{}_{}", level.chapter, level.id, state); }
+std::string LevelLog::Name() const {
+    return fmt::format("{}_{}_{}", level.chapter, level.id, state);
+}
 
-std::string LevelLog::CounterKey(int suffix) const { return fmt::format("{}.{}{}", level.chapter, level.id, suffix); }
+std::string LevelLog::CounterKey(int suffix) const {
+    return fmt::format("{}.{}{}", level.chapter, level.id, suffix);
+}
 
 void LevelLog::Opened() const {
     APIController::Instance->LogEventLevelStart(Name());
@@ -54,7 +60,7 @@ void LevelLog::Won() const {
     if (IsVeryFirstPlay()) Attribute(FIRST_WIN_TOKEN, "finish_level_1");
     Prefs().SetInt(CAN_SHOW_UPGRADE, 0);
     APIController::Instance->LogEventWinLevel(Name());
-    if (KroCore::Instance && KroCore::Instance->IsLoggedIn()) TellBackEnd(LevelTrackingStatus::win);
+    if (KroCore::Instance().IsLoggedIn()) TellBackEnd(LevelTrackingStatus::win);
 }
 
 void LevelLog::Lost(bool wasLostLastTime) const {

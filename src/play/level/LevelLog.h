@@ -15,7 +15,6 @@ public:
     /// The highest chapter that analytics have been told of.
     static constexpr std::string_view USER_PROPERTY_LEVEL = "user_property_level";
 
-
     /// `state` is how often the level had been won before.
     LevelLog(LevelId level, int state) : level(level), state(state) {}
 

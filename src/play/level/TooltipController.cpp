@@ -4,13 +4,15 @@
 #include "engine/input/InputRouter.h"
 #include "engine/widgets/Label.h"
 #include "foundation/data/LevelDataController.h"
-#include "play/Icons.h"
+#include "play/Descriptions.h"
 #include "play/level/LevelRun.h"
 
 namespace sizzlyn {
 namespace {
 
-LevelGoals Goals() { return LevelGoals::Of(*LevelDataController::instance->currentLevel); }
+LevelGoals Goals() {
+    return LevelGoals::Of(*LevelDataController::instance->currentLevel);
+}
 
 template <class Kind, class... Args>
 void Describe(Label& label, Kind kind, const Args&... arguments) {

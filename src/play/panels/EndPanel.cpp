@@ -10,7 +10,9 @@
 
 namespace sizzlyn {
 
-GameController& EndPanel::Game() { return *Ref<GameController>(Find<GameController>()); }
+GameController& EndPanel::Game() {
+    return *Ref<GameController>(Find<GameController>());
+}
 
 void EndPanel::Show() {
     Owner().SetActive(true);

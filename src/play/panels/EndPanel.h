@@ -8,8 +8,8 @@ namespace sizzlyn {
 
 class GameController;
 
-/// What the win and the lose panel share: each waits switched off in its scene, opens once, and stays until the scene is
-/// left, which happens only once however often it is asked for.
+/// What the win and the lose panel share: each waits switched off in its scene, opens once, and stays until the scene
+/// is left, which happens only once however often it is asked for.
 class EndPanel : public Popup {
 protected:
     static GameController& Game();

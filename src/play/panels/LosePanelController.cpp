@@ -4,7 +4,7 @@
 #include "engine/text/Localization.h"
 #include "engine/widgets/Label.h"
 #include "foundation/data/DataController.h"
-#include "play/Icons.h"
+#include "play/Descriptions.h"
 #include "play/boosters/ItemMessagePanel.h"
 #include "play/level/GameController.h"
 

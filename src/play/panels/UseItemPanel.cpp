@@ -7,8 +7,8 @@
 #include "foundation/data/DataController.h"
 #include "foundation/data/content/ItemType.h"
 #include "foundation/ui/AudioController.h"
+#include "foundation/ui/Icons.h"
 #include "foundation/ui/Sounds.h"
-#include "play/Icons.h"
 #include "play/level/GameController.h"
 
 namespace sizzlyn {
@@ -42,7 +42,7 @@ void UseItemPanel::Init(int id) {
     tittle->SetKey(TitleOf(id));
     const std::string_view reason = ContinueReason(id, Find<GameController>()->run.goals.conditionType);
     if (!reason.empty()) reasonText->SetKey(reason);
-    itemIcon->SetArt(BoosterIcon(id));
+    itemIcon->SetArt(Icons::OfItem(id));
 
     const int stock = DataController::instance->GetItemQuantity(id);
     itemQuantity->SetText(std::to_string(stock));

@@ -37,9 +37,9 @@ struct LevelScene {
     std::vector<Ref<Object>> doors;
     PuddingItemController& pudding;
     IceCreamItem& iceCream;
-    /// Lies in the world, in front of the kitchen.
+    /// Lies in the world, in front of the kitchen and the top board.
     Object& canvasWorld;
-    /// Camera canvases, on which world positions are units: one for the top board, and one in front of everything.
+    /// Camera canvases, on which world positions are units: one for the top board, and one for popups.
     Object& hudCanvas;
     Object& panelCanvas;
 };

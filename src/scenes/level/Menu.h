@@ -31,4 +31,7 @@ struct Menu {
     DishPainter paint;
 };
 
+/// Adds the scene's `FoodFactory` and `ProductFactory`, with a template for every dish of the menu.
+void AddMenu(Object& root, const Menu& menu);
+
 }  // namespace sizzlyn

@@ -28,8 +28,8 @@ inline constexpr float COUNTER_Z = 3;
 inline constexpr float STATION_BACK_Z = 1;
 inline constexpr float STATION_FRONT_Z = 0;
 inline constexpr float ORDER_BOARD_Z = -3;
-inline constexpr float TOP_BOARD_Z = -5;
-inline constexpr float EFFECT_Z = -7;
-inline constexpr float PANEL_Z = -20;
+
+/// The `Object::layer` of what flies about: in front of the top board, and behind popups.
+inline constexpr int EFFECT_LAYER = 150;
 
 }  // namespace sizzlyn::Stage

@@ -4,14 +4,12 @@
 
 #include "foundation/data/content/LevelData.h"
 
-/// The pictures and descriptions by which the player knows goals and boosters, the same on every screen. What has none
-/// answers the empty name.
+/// The pictures and words by which the player knows goals and boosters. What has none answers the empty name.
 namespace sizzlyn {
 
 std::string_view IconOf(ObjectiveKind objective);
 std::string_view IconOf(LimitKind limit);
 std::string_view IconOf(ConditionKind condition);
-std::string_view BoosterIcon(int itemId);
 
 /// Localization keys. An objective's text takes its amount.
 std::string_view DescriptionOf(ObjectiveKind objective);
