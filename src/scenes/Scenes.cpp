@@ -6,6 +6,8 @@
 #include "foundation/ui/UiManagers.h"
 #include "foundation/ui/flow/SceneNames.h"
 #include "foundation/ui/panels/UIController.h"
+#include "scenes/account/AccountManagers.h"
+#include "scenes/account/LoginScene.h"
 #include "scenes/startup/CommonPanels.h"
 #include "scenes/startup/StartupScenes.h"
 
@@ -13,10 +15,18 @@ namespace sizzlyn {
 namespace {
 
 /// What lives for as long as the app does. It is there before the first scene, so any scene can be the first.
-void AddManagers(Object& parent, const GameSettings&) {
+void AddManagers(Object& parent, const GameSettings& settings) {
     AddUiManagers(parent);
     parent.GetInChildren<UIController>()->internetWarningPanel = AddInternetWarningPanel;
     AddDataManagers(parent);
+    AddAccountManagers(parent, settings);
+}
+
+/// Gives the bare title backdrop to each scene that the start-up leads to and that has no builder.
+void RegisterMissingScenes(SceneManager& scenes) {
+    for (const std::string_view name : {SceneNames::MAIN_MENU, SceneNames::FIRST_TUTORIAL}) {
+        if (!scenes.IsRegistered(name)) scenes.Register(name, AddTitleBackdrop);
+    }
 }
 
 }  // namespace
@@ -27,7 +37,10 @@ void RegisterScenes(Engine& engine, const GameSettings& settings) {
 
     scenes.Register(SceneNames::SPLASH, BuildSplashScene);
     scenes.Register(SceneNames::LOADING, BuildLoadingScene);
-    scenes.Register(SceneNames::LOGIN, AddTitleBackdrop);
+    scenes.Register(SceneNames::LOGIN, BuildLoginScene);
+    scenes.Register(SceneNames::RE_LOGIN, BuildLoginScene);
+
+    RegisterMissingScenes(scenes);
 }
 
 }  // namespace sizzlyn

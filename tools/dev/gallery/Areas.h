@@ -5,11 +5,13 @@
 namespace sizzlyn {
 
 GalleryEntries StartGallery();
+GalleryEntries AccountGallery();
 GalleryEntries KitGallery();
 
 /// The gallery's areas, in the order of the contact sheet.
 inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
     StartGallery,
+    AccountGallery,
     KitGallery,
 };
 

@@ -10,21 +10,14 @@
 namespace sizzlyn {
 namespace {
 
-using Total = DatabaseClient::Total;
-
-/// A missing list is stored as an empty one, and no whole save has an empty one.
 template <class State>
-Total Sum(const std::vector<State>& states, int State::*field, std::string_view whenMissing) {
-    if (states.empty()) {
-        Log::Error("{}", whenMissing);
-        return std::nullopt;
-    }
+std::int64_t Sum(const std::vector<State>& states, int State::*field) {
     std::int64_t total = 0;
     for (const State& state : states) total += state.*field;
     return total;
 }
 
-std::array<Total, 7> MeasuresOf(const GameData& save) {
+std::array<std::int64_t, 7> MeasuresOf(const GameData& save) {
     return {save.xp,
             save.gold,
             save.ruby,
@@ -34,33 +27,48 @@ std::array<Total, 7> MeasuresOf(const GameData& save) {
             DatabaseClient::GetTotalMachineLevels(save)};
 }
 
+/// Logs each list that the cloud's save lacks. A missing list is stored as an empty one, and the local save, having
+/// been fitted to the content, shows which ought not to be.
+bool IsAListMissing(const GameData& remote, const GameData& local) {
+    bool isNull = false;
+    const auto check = [&](auto list, std::string_view complaint) {
+        if (!(remote.*list).empty() || (local.*list).empty()) return;
+        Log::Error("{}", complaint);
+        isNull = true;
+    };
+    check(&GameData::itemStates, "Total Item=null");
+    check(&GameData::levelStates, "Total star=null");
+    check(&GameData::ingredientStates, "Total ingredient level =null");
+    check(&GameData::machineStates, "Total machine level =null");
+    return isNull;
+}
+
 }  // namespace
 
 DatabaseClient::Lead DatabaseClient::CompareData(const sizzlyn::GameData& other) const {
+    if (IsAListMissing(GameData, other)) return NEITHER_LEADS;
+
     const auto remote = MeasuresOf(GameData);
     const auto local = MeasuresOf(other);
-    const auto isWhole = [](const auto& measures) { return std::ranges::all_of(measures, &Total::has_value); };
-    if (!isWhole(remote) || !isWhole(local)) return NEITHER_LEADS;
-
     if (std::ranges::equal(local, remote, std::greater_equal())) return LOCAL_LEADS;
     if (std::ranges::equal(remote, local, std::greater_equal())) return REMOTE_LEADS;
     return NEITHER_LEADS;
 }
 
-Total DatabaseClient::GetTotalItem(const sizzlyn::GameData& save) {
-    return Sum(save.itemStates, &ItemState::quantity, "Total Item=null");
+std::int64_t DatabaseClient::GetTotalItem(const sizzlyn::GameData& save) {
+    return Sum(save.itemStates, &ItemState::quantity);
 }
 
-Total DatabaseClient::GetTotalStars(const sizzlyn::GameData& save) {
-    return Sum(save.levelStates, &LevelState::level, "Total star=null");
+std::int64_t DatabaseClient::GetTotalStars(const sizzlyn::GameData& save) {
+    return Sum(save.levelStates, &LevelState::level);
 }
 
-Total DatabaseClient::GetTotalIngredientLevels(const sizzlyn::GameData& save) {
-    return Sum(save.ingredientStates, &IngredientState::level, "Total ingredient level =null");
+std::int64_t DatabaseClient::GetTotalIngredientLevels(const sizzlyn::GameData& save) {
+    return Sum(save.ingredientStates, &IngredientState::level);
 }
 
-Total DatabaseClient::GetTotalMachineLevels(const sizzlyn::GameData& save) {
-    return Sum(save.machineStates, &MachineState::level, "Total machine level =null");
+std::int64_t DatabaseClient::GetTotalMachineLevels(const sizzlyn::GameData& save) {
+    return Sum(save.machineStates, &MachineState::level);
 }
 
 void DatabaseClient::ListFields(Fields& field) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,15 +22,13 @@ struct DatabaseClient {
     sizzlyn::GameData GameData;
 
     /// Which side is at least level with the other in experience, gold, rubies, boosters, wins and both kinds of
-    /// upgrade. A tie goes to `other`, the local save. Neither leads when one of them lacks a list.
+    /// upgrade. A tie goes to `other`, the local save. Neither leads when this record lacks a list.
     Lead CompareData(const sizzlyn::GameData& other) const;
 
-    /// Each is nothing, and logs an error, when the save lacks the list that it sums.
-    using Total = std::optional<std::int64_t>;
-    static Total GetTotalItem(const sizzlyn::GameData& save);
-    static Total GetTotalStars(const sizzlyn::GameData& save);
-    static Total GetTotalIngredientLevels(const sizzlyn::GameData& save);
-    static Total GetTotalMachineLevels(const sizzlyn::GameData& save);
+    static std::int64_t GetTotalItem(const sizzlyn::GameData& save);
+    static std::int64_t GetTotalStars(const sizzlyn::GameData& save);
+    static std::int64_t GetTotalIngredientLevels(const sizzlyn::GameData& save);
+    static std::int64_t GetTotalMachineLevels(const sizzlyn::GameData& save);
 
     void ListFields(Fields& field);
 };

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "engine/Host.h"
+#include "engine/input/InputRouter.h"
 #include "engine/text/Localization.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/online/DatabaseController.h"
 #include "foundation/ui/AudioController.h"
+#include "foundation/ui/panels/UIController.h"
 
 namespace sizzlyn {
 
@@ -15,6 +17,11 @@ void LoginController::OnStart() {
     if (!Prefs().HasKey(Localization::LANGUAGE_CODE_KEY)) {
         Prefs().SetString(Localization::LANGUAGE_CODE_KEY, Localization::Get().CurrentLanguage().code);
     }
+}
+
+void LoginController::OnUpdate() {
+    if (!Input().WasBackReleased()) return;
+    if (UIView* top = UIController::instance->GetCurrentUi()) top->OnHide();
 }
 
 void LoginController::OnBtnPlayClick() {

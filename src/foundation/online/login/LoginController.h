@@ -19,6 +19,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
     Routine StartGame();
     /// False, after telling the player so, when there is no connection.
     bool RequireInternet();

@@ -25,7 +25,7 @@ void StandInSignInDialog::OnCreate() {
 }
 
 void StandInSignInDialog::Init(SignInProvider provider) {
-    title->SetKey(provider == SignInProvider::Apple ? "stand_in_title_apple" : "stand_in_title_social");
+    title->SetKey(provider == SignInProvider::Apple ? "login_apple" : "login_social");
     profileName->SetFocused(true);
 }
 
