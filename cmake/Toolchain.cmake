@@ -8,10 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers) # designated initializers leave fields at their defaults
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options(-Wno-restrict) # GCC 12 reports plain string concatenation
-    add_compile_options($<$<CONFIG:Release>:-Wno-stringop-overflow>) # and, when optimising, plain assignment
-endif()
+add_compile_options(-Wno-deprecated-declarations) # Clang reports the inside of Debian 12's std::stable_sort
 
 set(SIZZLYN_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty")
 if(SIZZLYN_SANITIZERS)
@@ -21,10 +18,16 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # These settings let precompiled headers be cached, and checkouts share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    # These settings let what uses the precompiled header be cached.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 endif()
+
+# The libraries never leave the build tree, so they need only list their object files.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcs --thin <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qs --thin <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 find_program(MOLD mold)
 if(MOLD)
