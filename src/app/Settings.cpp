@@ -4,7 +4,7 @@ namespace sizzlyn {
 
 GameSettings MakeGameSettings(std::string backendUrl) {
     GameSettings settings;
-    settings.backendUrl = std::move(backendUrl);
+    settings.backEnd = {.appId = "5122a7c0ffee4b1d9e3f60a1", .hosts = KroHosts::AllAt(std::move(backendUrl))};
     return settings;
 }
 

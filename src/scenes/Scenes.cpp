@@ -8,8 +8,10 @@
 #include "foundation/ui/panels/UIController.h"
 #include "scenes/account/AccountManagers.h"
 #include "scenes/account/LoginScene.h"
+#include "scenes/backend/InhouseAds.h"
 #include "scenes/startup/CommonPanels.h"
 #include "scenes/startup/StartupScenes.h"
+#include "sdk/client/KroCore.h"
 
 namespace sizzlyn {
 namespace {
@@ -20,6 +22,8 @@ void AddManagers(Object& parent, const GameSettings& settings) {
     parent.GetInChildren<UIController>()->internetWarningPanel = AddInternetWarningPanel;
     AddDataManagers(parent);
     AddAccountManagers(parent, settings);
+    parent.AddChild("Kro").Add<KroCore>(settings.backEnd);
+    AddInhouseAds(parent);
 }
 
 /// Gives the bare title backdrop to each scene that the start-up leads to and that has no builder.

@@ -17,6 +17,7 @@ using Verb = void(Driver& game, Arguments& arguments, Answer& answer);
 Verb Advance, Tap, Press, Drag, Back, Type, Shot, Clock, Offline, Pause, Resume, Quit;
 Verb Level, Tutorial;
 Verb Look, State;
+Verb Demo;
 
 struct Entry {
     std::string_view name;
@@ -28,6 +29,7 @@ inline constexpr Entry ALL[] = {
     {"advance", Advance},
     {"back", Back},
     {"clock", Clock},
+    {"demo", Demo},
     {"drag", Drag},
     {"level", Level},
     {"offline", Offline},

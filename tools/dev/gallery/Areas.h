@@ -7,12 +7,14 @@ namespace sizzlyn {
 GalleryEntries StartGallery();
 GalleryEntries AccountGallery();
 GalleryEntries KitGallery();
+GalleryEntries SdkGallery();
 
 /// The gallery's areas, in the order of the contact sheet.
 inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
     StartGallery,
     AccountGallery,
     KitGallery,
+    SdkGallery,
 };
 
 }  // namespace sizzlyn
