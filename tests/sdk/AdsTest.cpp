@@ -1,5 +1,5 @@
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/SceneManager.h"
 #include "platform/storage/Assets.h"
 #include "sdk/ads/CustomAdsController.h"
 #include "sdk/ads/inhouse/AdInhouseController.h"
@@ -47,8 +47,8 @@ protected:
     }
 
     std::string Item(int type, const std::string& name, const std::string& url = "") {
-        return fmt::format(R"({{"type":{},"name":"{}","url":"{}","installLink":"https://store.example/x"}})", type, name,
-                           url.empty() ? Url() + "/files/" + name : url);
+        return fmt::format(R"({{"type":{},"name":"{}","url":"{}","installLink":"https://store.example/x"}})", type,
+                           name, url.empty() ? Url() + "/files/" + name : url);
     }
 
     void Offer(const std::vector<std::string>& items) {
@@ -84,8 +84,9 @@ TEST_F(AdsThreaded, DownloadsWhatIsMissingAndRecordsTheSlots) {
     Launch();
 
     const auto slot = [this](int type, const char* name) {
-        return fmt::format(R"({{"id":"c","type":{},"fileName":"{}","urlRedirect":"https://store.example/x","filePath":"{}"}})",
-                           type, name, (folder / name).string());
+        return fmt::format(
+            R"({{"id":"c","type":{},"fileName":"{}","urlRedirect":"https://store.example/x","filePath":"{}"}})", type,
+            name, (folder / name).string());
     };
     EXPECT_EQ(Files::Read(storeFile),
               fmt::format(R"({{"icon":null,"banner":{},"square":null,"adFullPortrait":null,"adFullLandscape":null,)"
@@ -294,7 +295,8 @@ TEST_F(AdsThreaded, TheRouterTriesThePreferredSideFirstAndThenTheOther) {
         EXPECT_EQ(Heard(), (c.shown.empty() ? Lines() : Lines{c.shown, c.shown, "completed"}));
         EXPECT_THAT(Requests(CAMPAIGN), SizeIs(2 * c.campaignRequests));
         EXPECT_EQ(std::exchange(warnings, ""), c.warnings);
-        EXPECT_EQ(Requests(SOURCE + std::string("?type=7")).size() + Requests(SOURCE + std::string("?type=5")).size(), 2);
+        EXPECT_EQ(Requests(SOURCE + std::string("?type=7")).size() + Requests(SOURCE + std::string("?type=5")).size(),
+                  2);
     }
 }
 

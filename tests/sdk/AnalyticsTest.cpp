@@ -25,7 +25,8 @@ protected:
         std::vector<std::string> batches;
         for (const ServiceRequest& batch : Requests(BATCH)) {
             std::vector<std::string> values;
-            for (std::sregex_iterator match(batch.body.begin(), batch.body.end(), pattern), end; match != end; ++match) {
+            for (std::sregex_iterator match(batch.body.begin(), batch.body.end(), pattern), end; match != end;
+                 ++match) {
                 values.push_back((*match)[1]);
             }
             batches.push_back(fmt::to_string(fmt::join(values, " ")));
@@ -54,20 +55,24 @@ TEST_F(AnalyticsThreaded, EachTypedEventHasItsExactText) {
          R"("targetLevel":"3", "adType":"2", "adWhere":"x2", )" + who + R"(, "actionType":"3")"},
         {[] { ResourceLog(3, FlowType::spend, "gold", "a", "b", -5'000'000'000, "g", "u", "s"); }, "resource_log",
          R"("targetLevel":"3", "flowType":"2", "currency":"gold", "source":"a", "sourceDetail":"b", )"
-         R"("amount":"-5000000000", )" + who},
+         R"("amount":"-5000000000", )" +
+             who},
         {[] { FunnelLog("f", 4, "a", "g", "s", "u"); }, "funnel_log",
          R"("funnelName":"f", "actionName":"a", "priority":"4", )" + who},
-        {[] { LogEvent("own", {{"a", "1"}, {"b", "\"\\\b\t\n\f\r\x01\x1f/é"}, {"a", "2"}}); }, "own",
-         R"("a":"2", "b":"\"\\\b\t\n\f\r\u0001\u001F/é")"},
+        {[] {
+             LogEvent("own", {{"a", "1"}, {"b", "\"\\\b\t\n\f\r\x01\x1f/é"}, {"a", "2"}});
+         },
+         "own", R"("a":"2", "b":"\"\\\b\t\n\f\r\u0001\u001F/é")"},
     };
     for (const auto& [send, name, parameters] : cases) {
         TakeRequests();
         send();
         Step();
         const ServiceRequest batch = Requests(BATCH).at(0);
-        EXPECT_EQ(batch.body,
-                  fmt::format(R"([ {{"eventName":"{}", "parameters":{{"utcTime":"{}", "sdkVersion":"1.1.4.0", {}}}}} ])",
-                              name, SERVER_TIME, parameters));
+        EXPECT_EQ(
+            batch.body,
+            fmt::format(R"([ {{"eventName":"{}", "parameters":{{"utcTime":"{}", "sdkVersion":"1.1.4.0", {}}}}} ])",
+                        name, SERVER_TIME, parameters));
         EXPECT_EQ(batch.BearerToken(), TOKEN);
         EXPECT_EQ(batch.Header("content-type"), "application/json");
     }
@@ -149,7 +154,8 @@ TEST_F(AnalyticsThreaded, ASilentServerHoldsUpNeitherPauseNorQuit) {
     PauseAndResume();
     engine.Quit();
     platform.http.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::duration<double>(HttpRequest().timeoutSeconds / 2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::duration<double>(HttpRequest().timeoutSeconds / 2));
 }
 
 TEST_F(AnalyticsThreaded, ABrowsersBatchGoesThroughTheMainThread) {

@@ -22,9 +22,10 @@ TEST_F(LoginThreaded, SendsTheRecordAndTakesInTheAnswer) {
     const ServiceRequest login = TakeRequests().at(0);
     const IDevice& device = *platform.device;
     EXPECT_EQ(login.method + ' ' + login.target, "POST /sso/api/auth/login");
-    EXPECT_EQ(login.body,
-              fmt::format(R"({{"appId":"app","deviceId":"{}","version":"{}","os":1,"pkName":"{}","sdkVersion":"1.1.4.0"}})",
-                          device.UniqueId(), device.AppVersion(), device.PackageName()));
+    EXPECT_EQ(
+        login.body,
+        fmt::format(R"({{"appId":"app","deviceId":"{}","version":"{}","os":1,"pkName":"{}","sdkVersion":"1.1.4.0"}})",
+                    device.UniqueId(), device.AppVersion(), device.PackageName()));
     EXPECT_EQ(login.Header("content-type"), "application/json");
     EXPECT_FALSE(login.headers.contains("authorization"));
     EXPECT_THAT(Logged(), HasSubstr(fmt::format("{}: 200 send {} bytes \n{}", LOGIN, login.body.size(), login.body)));
@@ -177,8 +178,8 @@ TEST_F(PipelineThreaded, AnAnswerThatComesTooLateFallsBack) {
 TEST_F(PipelineThreaded, AFormIsPostedWithTheTokenAndKnowsNoMaintenance) {
     KroCore& client = Launch();
     Answer("/form", "", 600);
-    client.StartRoutine(client.SendMultiPartFormData<std::string>({{"dish", "toast"}}, RequestInfo(Url() + "/form", "GET"),
-                                                                  true, {}, Hear("error")));
+    client.StartRoutine(client.SendMultiPartFormData<std::string>(
+        {{"dish", "toast"}}, RequestInfo(Url() + "/form", "GET"), true, {}, Hear("error")));
     EXPECT_THAT(Heard(), ElementsAre("error 600 HTTP error 600"));
     EXPECT_TRUE(client.IsLoggedIn());
     const ServiceRequest form = Requests("/form").at(0);

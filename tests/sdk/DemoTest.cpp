@@ -45,16 +45,18 @@ protected:
 };
 
 TEST_F(DemoThreaded, TheTourUsesEveryPlayerService) {
-    for (const char* line : {"config: {", "name: Pepper", "Time: 2027-03-01T09:00:00Z", "Active TriggerPoint level7 success",
-                             "Mail Count: ", "Read mail 'Welcome to the kitchen!' success", "Submit Email success",
-                             "Inivte Count: 2", "Update Score Leaderboard Success", "Update Score Leaderboard Season Success",
-                             "/api/app/getUpdate: 200", "/api/leaderboard/country: 200", "eventId=golden_ladle: 200"}) {
+    for (const char* line :
+         {"config: {", "name: Pepper", "Time: 2027-03-01T09:00:00Z", "Active TriggerPoint level7 success",
+          "Mail Count: ", "Read mail 'Welcome to the kitchen!' success", "Submit Email success", "Inivte Count: 2",
+          "Update Score Leaderboard Success", "Update Score Leaderboard Season Success", "/api/app/getUpdate: 200",
+          "/api/leaderboard/country: 200", "eventId=golden_ladle: 200"}) {
         EXPECT_EQ(Count(line), 1) << line;
     }
     EXPECT_EQ(Count("Gift code result: \n{"), 5);
 
     engine.SetPaused(true);
-    const auto stored = Database(dataDir / "services.db").First("SELECT count(*), count(DISTINCT name) FROM player_events");
+    const auto stored =
+        Database(dataDir / "services.db").First("SELECT count(*), count(DISTINCT name) FROM player_events");
     EXPECT_EQ(stored->Integer(0), 28);
     EXPECT_EQ(stored->Integer(1), 6);
 }

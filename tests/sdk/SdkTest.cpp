@@ -22,8 +22,9 @@ SdkTest::~SdkTest() {
 }
 
 KroSettings SdkTest::Settings() const {
-    return {.appId = " app ",
-            .hosts = {Url() + "/config", Url() + "/kro", Url() + "/sso", Url() + "/game", Url() + "/ads", Url() + "/dev"}};
+    return {
+        .appId = " app ",
+        .hosts = {Url() + "/config", Url() + "/kro", Url() + "/sso", Url() + "/game", Url() + "/ads", Url() + "/dev"}};
 }
 
 KroCore& SdkTest::Launch(KroSettings settings) {

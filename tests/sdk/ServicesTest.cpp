@@ -21,34 +21,47 @@ TEST_F(ServicesThreaded, EveryCallHasItsExactAddressHeadersAndBody) {
     Advance(20);
     const std::string version = platform.device->AppVersion();
     const std::pair<void (*)(), std::string> cases[] = {
-        {[] { KroUser::SetUserProperties(std::vector<Property>{{PropertyPreset::lang, "en"}, {PropertyPreset::data, 1}, {PropertyPreset::lang, "fr"}}); },
+        {[] {
+             KroUser::SetUserProperties(std::vector<Property>{
+                 {PropertyPreset::lang, "en"}, {PropertyPreset::data, 1}, {PropertyPreset::lang, "fr"}});
+         },
          R"(POST /kro/api/user/set {"lang":"fr","data":1})"},
-        {[] { KroUser::GetProperties({PropertyPreset::name, PropertyPreset::data}, {}); }, "GET /kro/api/user/properties?fields=name%2Cdata "},
+        {[] {
+             KroUser::GetProperties({PropertyPreset::name, PropertyPreset::data}, {});
+         },
+         "GET /kro/api/user/properties?fields=name%2Cdata "},
         {[] { KroUser::GetInviteCount({}); }, "GET /game/api/user/inviteCount "},
-        {[] { KroApp::GetUpdate("fr", {}); },
-         R"(POST /kro/api/app/getUpdate {"appId":"app","os":1,"version":")" + version + R"(","lang":"fr","sdkVersion":"1.1.4.0"})"},
+        {[] { KroApp::GetUpdate("fr", {}); }, R"(POST /kro/api/app/getUpdate {"appId":"app","os":1,"version":")" +
+                                                  version + R"(","lang":"fr","sdkVersion":"1.1.4.0"})"},
         {[] { ValidatorGiftCode::RedeemGiftCode("a/b?", {}, {}); }, "GET /kro/api/giftcode/sdk/check/a%2Fb%3F "},
         {[] { KroMailBox::GetMailCount({}); }, "GET /game/api/mail/count/all "},
         {[] { KroMailBox::GetMails({}, "en"); }, "GET /game/api/mail/all?lang=en "},
         {[] { KroMailBox::ReadMail("m", {}); }, "GET /game/api/mail/read/m "},
         {[] { KroMailBox::SubmitInput("m", "a&b c", {}); }, "GET /game/api/mail/processInput/m?inputValue=a%26b%20c "},
         {[] { KroMailBox::ActivatedTriggerPoint("p", {}); }, "GET /game/api/mail/activated/p "},
-        {[] { KroEventProgress::GetEventData("p", {}); }, "GET /game/api/sdk/ranking/events?rankingType=2&triggerPoint=p "},
-        {[] { KroEventProgress::UpdateScore("e", 7); }, R"(POST /game/api/sdk/ranking/updatescore?rankingType=2 {"eventId":"e","score":7})"},
+        {[] { KroEventProgress::GetEventData("p", {}); },
+         "GET /game/api/sdk/ranking/events?rankingType=2&triggerPoint=p "},
+        {[] { KroEventProgress::UpdateScore("e", 7); },
+         R"(POST /game/api/sdk/ranking/updatescore?rankingType=2 {"eventId":"e","score":7})"},
         {[] { KroEventProgress::ClaimReward("e", {}); }, "GET /game/api/sdk/ranking/claim/e?rankingType=2 "},
         {[] { KroEventProgress::GetFinishEvents({}); }, "GET /game/api/sdk/ranking/finishes?rankingType=2 "},
-        {[] { KroEventTimeline::GetActiveEventsData(1500, {}); }, "GET /game/api/sdk/ranking/events?rankingType=1&ratingPoint=1500 "},
-        {[] { KroEventTimeline::UpdateScoreAndGetLeaderBoard("e", 7, {}); }, "POST /game/api/sdk/ranking/leaderboard/e?score=7&rankingType=1 "},
+        {[] { KroEventTimeline::GetActiveEventsData(1500, {}); },
+         "GET /game/api/sdk/ranking/events?rankingType=1&ratingPoint=1500 "},
+        {[] { KroEventTimeline::UpdateScoreAndGetLeaderBoard("e", 7, {}); },
+         "POST /game/api/sdk/ranking/leaderboard/e?score=7&rankingType=1 "},
         {[] { KroEventTimeline::ClaimReward("e", {}); }, "GET /game/api/sdk/ranking/claim/e?rankingType=1 "},
         {[] { KroEventTimeline::GetFinishEvents({}); }, "GET /game/api/sdk/ranking/finishes?rankingType=1 "},
         {[] { KroLeaderboadSeason::GetActiveEventsData({}); }, "GET /game/api/leaderboardseason/events "},
-        {[] { KroLeaderboadSeason::GetLeaderBoard("e", {}); }, "GET /game/api/leaderboardseason/leaderboard?eventId=e "},
-        {[] { KroLeaderboadSeason::UpdateScore("e", 5'000'000'000, {}); }, R"(POST /game/api/leaderboardseason/update {"eventId":"e","score":5000000000})"},
+        {[] { KroLeaderboadSeason::GetLeaderBoard("e", {}); },
+         "GET /game/api/leaderboardseason/leaderboard?eventId=e "},
+        {[] { KroLeaderboadSeason::UpdateScore("e", 5'000'000'000, {}); },
+         R"(POST /game/api/leaderboardseason/update {"eventId":"e","score":5000000000})"},
         {[] { KroLeaderboard::GetLeaderBoardGlobal({}); }, "GET /game/api/leaderboard/global "},
         {[] { KroLeaderboard::GetLeaderBoardInCountry({}); }, "GET /game/api/leaderboard/country "},
         {[] { KroLeaderboard::UpdateScore(7, {}); }, R"(POST /game/api/leaderboard/update {"score":7})"},
         {[] { KroAds::RequestAdsCampaign({}); }, "GET /ads/api/ads/request "},
-        {[] { KroAds::ActionAds(ActionAdsData::AdsActionType::Click, KroAdsType::Square, "c"); }, R"(POST /ads/api/ads/interact {"campId":"c","act":2,"type":3})"},
+        {[] { KroAds::ActionAds(ActionAdsData::AdsActionType::Click, KroAdsType::Square, "c"); },
+         R"(POST /ads/api/ads/interact {"campId":"c","act":2,"type":3})"},
         {[] { KroAds::GetAdSource(KroAdsType::VideoAdLandscape, {}); }, "GET /ads/api/ads/getAdSource?type=7 "},
     };
     TakeRequests();
@@ -106,7 +119,8 @@ TEST_F(ServicesThreaded, TheUpdateCheckAndTheClockWhileLoggedOut) {
     Launch();
     const auto check = [this](const char* answer) {
         Answer("/kro/api/app", answer);
-        KroApp::GetUpdate("en", [this](const UpdateInfo& update) { heard.push_back(update.version); }, Hear("none"), Hear("error"));
+        KroApp::GetUpdate(
+            "en", [this](const UpdateInfo& update) { heard.push_back(update.version); }, Hear("none"), Hear("error"));
         return Heard();
     };
     EXPECT_THAT(check(R"({"version":"2.0"})"), ElementsAre("2.0"));
@@ -139,8 +153,8 @@ TEST_F(ServicesThreaded, ProgressScoresAreThrottled) {
         KroEventProgress::UpdateScore("e", score);
     }
     Settle();
-    EXPECT_THAT(Requests("/game"),
-                ElementsAre(Field(&ServiceRequest::body, EndsWith(":2}")), Field(&ServiceRequest::body, EndsWith(":4}"))));
+    EXPECT_THAT(Requests("/game"), ElementsAre(Field(&ServiceRequest::body, EndsWith(":2}")),
+                                               Field(&ServiceRequest::body, EndsWith(":4}"))));
 }
 
 TEST_F(ServicesThreaded, RankingAnswersAreUnpackedAndUnreadableOnesReachNobody) {
@@ -149,8 +163,14 @@ TEST_F(ServicesThreaded, RankingAnswersAreUnpackedAndUnreadableOnesReachNobody) 
     std::vector<EventFinishedData> finished;
     std::optional<LeaderboardInfo> board;
     const auto ask = [&] {
-        KroEventProgress::GetEventData("p", [&](const EventData& event) { events.push_back(event); }, Hear("error"));
-        KroEventTimeline::GetFinishEvents([&](const auto& list) { finished = list; Hear("finished")(); }, Hear("error"));
+        KroEventProgress::GetEventData(
+            "p", [&](const EventData& event) { events.push_back(event); }, Hear("error"));
+        KroEventTimeline::GetFinishEvents(
+            [&](const auto& list) {
+                finished = list;
+                Hear("finished")();
+            },
+            Hear("error"));
         KroLeaderboard::GetLeaderBoardGlobal([&](const LeaderboardInfo& info) { board = info; }, Hear("error"));
         return Heard();
     };
@@ -170,8 +190,9 @@ TEST_F(ServicesThreaded, RankingAnswersAreUnpackedAndUnreadableOnesReachNobody) 
     EXPECT_EQ(events.at(0).endTime, 5'000'000'000);
     EXPECT_THAT(events[0].rewards, ElementsAre(FieldsAre(1, 3, ""), FieldsAre(10, 0, ""), FieldsAre(0, 5, "")));
     EXPECT_EQ(finished.at(0).top, 2);
-    EXPECT_THAT(finished[0].topPlayerDatas, ElementsAre(FieldsAre("u1", "Ann", "a.png", 150, false),
-                                                        FieldsAre("u2", "Bo", "b.png", 0, true), FieldsAre("u3", "", "", 0, false)));
+    EXPECT_THAT(finished[0].topPlayerDatas,
+                ElementsAre(FieldsAre("u1", "Ann", "a.png", 150, false), FieldsAre("u2", "Bo", "b.png", 0, true),
+                            FieldsAre("u3", "", "", 0, false)));
     EXPECT_EQ(board.value().rank, 4);
     EXPECT_THAT(board->leaderboard, ElementsAre(FieldsAre("FR", "France", "u2", "Bo", "b.png", 5'000'000'000, false),
                                                 FieldsAre("", "", "u1", "", "", 7, true)));
@@ -180,7 +201,8 @@ TEST_F(ServicesThreaded, RankingAnswersAreUnpackedAndUnreadableOnesReachNobody) 
 TEST(SdkUtils, TimesHashesAndRandomTexts) {
     EXPECT_EQ(Utils::ConvertToUnixTime(DateTime::FromCalendar(2000, 1, 2)), 86400);
     EXPECT_EQ(Utils::ConvertFromUnixTime(86400), DateTime::FromCalendar(2000, 1, 2));
-    EXPECT_EQ(std::tuple(Utils::GetHours(3725.9f), Utils::GetMinutes(3725.9f), Utils::GetSeconds(3725.9f)), std::tuple(1, 2, 5));
+    EXPECT_EQ(std::tuple(Utils::GetHours(3725.9f), Utils::GetMinutes(3725.9f), Utils::GetSeconds(3725.9f)),
+              std::tuple(1, 2, 5));
     EXPECT_EQ(Utils::FormatTime(59), "59:00");
     EXPECT_EQ(Utils::FormatTime(61), "1:01:00");
     EXPECT_EQ(Utils::FormatTimeSecond(65), "01:05");

@@ -121,7 +121,8 @@ Template<> Notice(std::string name, AccountDialog content) {
 
 void AddAccountManagers(Object& parent, const GameSettings& settings) {
     auto& api = parent.AddChild("APIController").Add<APIController>();
-    api.productionDomain = api.developmentDomain = settings.backendUrl;
+    api.productionDomain = settings.backEnd.hosts.analytics;
+    api.developmentDomain = settings.backEnd.hosts.development;
 
     Object& account = parent.AddChild("DatabaseController");
     account.Add<AppleSignInController>();

@@ -51,8 +51,9 @@ void AddControls(FullScreenAd& ad) {
 Object& AddInstallButton(FullScreenAd& ad) {
     Object& holder = AddGroup(ad.Owner(), "Install", {Anchors::BOTTOM, 0, 96});
     Animate(holder, Motion::POP_IN);
-    const ButtonParts button = AddButton(holder, "Button", {0, 0, 400, 130},
-                                         {.text = "inhouse_ad_install", .onClick = Call<&FullScreenAd::OnClickAds>(ad)});
+    const ButtonParts button =
+        AddButton(holder, "Button", {0, 0, 400, 130},
+                  {.text = "inhouse_ad_install", .onClick = Call<&FullScreenAd::OnClickAds>(ad)});
     Animate(*button.object, Motion::PULSE);
     return holder;
 }

@@ -32,7 +32,8 @@ void AddConsole(Object& panel) {
     Object& well = AddInset(panel, "Console", {-385, -25, 930, 750});
     auto& console = well.Add<DemoConsole>();
     for (int row = 0; row < CONSOLE_ROWS; ++row) {
-        Label& line = AddText(well, "Line", {Anchors::TOP, 0, -40 - 42 * row, 890, 42}, Plain(""), SMALL.Sized(26).Left());
+        Label& line =
+            AddText(well, "Line", {Anchors::TOP, 0, -40 - 42 * row, 890, 42}, Plain(""), SMALL.Sized(26).Left());
         line.wrap = false;
         console.rows.emplace_back(line);
     }
