@@ -142,6 +142,8 @@ TEST_F(AccountThreadedTest, ALocalSaveThatIsAheadIsKeptAndUploaded) {
     PlayAsGuestOnTablet(900, 5);
     SignIn("Ann");
     WaitForGame();
+    game->Restart();
+    Play();
     EXPECT_EQ(Save().Gold(), 900);
     Own(901, 5);
     EXPECT_EQ(CloudGold("Ann"), 901);

@@ -225,6 +225,7 @@ void DatabaseController::MergeWithLocalSave() {
         save.SetIsNewUser(true);
         // An earlier account's id would send every upload to a node that this user cannot write.
         if (!save.gameData.userID.empty()) save.SaveUserID(*user);
+        save.SaveData(false);
     }
 
     const MergeDecision decision = DecideMerge(data, save.gameData);
@@ -243,7 +244,12 @@ void DatabaseController::MergeWithLocalSave() {
 
 void DatabaseController::ProgressAfterLogin(bool writeOver) {
     Save().SaveUserID(data.ClientID);
-    if (writeOver) Save().SaveData(data.GameData);
+    if (writeOver) {
+        Save().SaveData(data.GameData);
+    } else {
+        // Without the id in the file, the next launch would be signed in and yet upload nothing.
+        Save().SaveData(false);
+    }
     Save().PrepareGameData();
 }
 

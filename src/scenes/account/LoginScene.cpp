@@ -53,7 +53,7 @@ void BuildLoginScene(Object& root) {
 
     Object& stage = AddTitleBackdrop(root);
     AddTwinkle(stage, {0, 310, 980, 400});
-    AddPuppet(stage, "Chef", {-665, -495}, "title_chef", 0.9f);
+    AddPuppet(stage, "Chef", {-680, -495}, "title_chef", 0.86f);
     AddPuppet(stage, "Cart", {630, -490}, "title_cart", 0.92f);
     AddButtons(stage, login);
     stage.Add<Animator>("ui/title", "Appear", TimeBase::Real);
