@@ -9,6 +9,7 @@
 #include "scenes/account/AccountManagers.h"
 #include "scenes/account/LoginScene.h"
 #include "scenes/backend/InhouseAds.h"
+#include "scenes/kitchens/KitchenScene.h"
 #include "scenes/startup/CommonPanels.h"
 #include "scenes/startup/StartupScenes.h"
 #include "sdk/client/KroCore.h"
@@ -40,6 +41,7 @@ void RegisterScenes(Engine& engine, const GameSettings& settings) {
     BuildWhole([&] { AddManagers(scenes.PersistentRoot(), settings); });
 
     scenes.Register(SceneNames::SPLASH, BuildSplashScene);
+    RegisterKitchenScenes();
     scenes.Register(SceneNames::LOADING, BuildLoadingScene);
     scenes.Register(SceneNames::LOGIN, BuildLoginScene);
     scenes.Register(SceneNames::RE_LOGIN, BuildLoginScene);

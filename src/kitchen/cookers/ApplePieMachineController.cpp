@@ -26,7 +26,7 @@ void ApplePieMachineController::Show(Change change) {
 }
 
 void ApplePieMachineController::MoveLid(Change change) const {
-    int& lastFilled = Ref(Owner().GetInParent<ApplePieMachineLevel>())->machineIndex;
+    int& lastFilled = Ref<ApplePieMachineLevel>(Owner().GetInParent<ApplePieMachineLevel>())->machineIndex;
     if (change == Change::Filled) {
         lastFilled = Count;
         animApplePie->Play(Looped("on"));

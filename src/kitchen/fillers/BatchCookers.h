@@ -82,7 +82,7 @@ public:
 /// Starts only for an empty plate.
 class CurryMachine final : public TapStartedBatchCooker {
 public:
-    CurryMachine() : TapStartedBatchCooker({}) {}
+    CurryMachine() : TapStartedBatchCooker(FillerTraits()) {}
 
 private:
     bool TakesTap() const override { return FirstEmptyPlate(); }

@@ -59,7 +59,7 @@ public:
 /// Its body moves along with its food. Only its cups take taps.
 class KachangMachine final : public DrinkMachine {
 public:
-    KachangMachine() : DrinkMachine({}) {}
+    KachangMachine() : DrinkMachine(FillerTraits()) {}
 
     void OnSelect() override {}
 

@@ -29,6 +29,8 @@ struct BuiltStation {
     /// One for each cooking place, spout or assembly plate; only one for a batch cooker, a drink machine or a dispenser.
     std::vector<Ref<Machine>> machines;
     std::vector<Ref<ServePlateController>> plates;
+    /// From the root to a part of the bin or the body that no plate covers.
+    Vec2 tapOffset{0};
 
     /// Its first `T`, such as the bin or the first machine. Throws when it has none.
     template <class T>
@@ -37,7 +39,7 @@ struct BuiltStation {
     }
 
     /// Where to tap a bin, a dispenser, or a machine as a whole.
-    Vec3 TapPosition() const;
+    Vec3 TapPosition() const { return root->Position() + Vec3(tapOffset, 0); }
     /// The machines that are in use at this upgrade level.
     std::vector<Spot> SlotsInUse() const;
     /// The same for plates, cups, assembly plates, skewers and glasses.

@@ -46,6 +46,10 @@ std::string KitchenArt::Food(int ingredientId, std::string_view look, int level)
     return FirstDrawn(*this, ingredientId, {look, "ready", ""}, level);
 }
 
+std::vector<std::string> KitchenArt::FoodAtEachLevel(int ingredientId, std::string_view look) const {
+    return {Food(ingredientId, look, 1), Food(ingredientId, look, 2), Food(ingredientId, look, 3)};
+}
+
 std::string KitchenArt::Icon(int id, int level) const {
     return FirstDrawn(*this, id, {"icon", "bin", ""}, level);
 }

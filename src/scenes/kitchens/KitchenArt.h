@@ -23,6 +23,7 @@ public:
     std::vector<std::string> AtEachLevel(int id, std::string_view part = {}) const;
     /// A cooker's food in one of the looks "raw", "ready" and "burned", or the nearest that there is.
     std::string Food(int ingredientId, std::string_view look, int level) const;
+    std::vector<std::string> FoodAtEachLevel(int ingredientId, std::string_view look) const;
     /// What the upgrade screens show for a machine or an ingredient.
     std::string Icon(int id, int level) const;
 

@@ -74,6 +74,10 @@ std::vector<const StationPlan*> KitchenPlan::FeedersOf(const StationPlan& statio
     return feeders;
 }
 
+bool KitchenPlan::Has(StationKind kind) const {
+    return std::ranges::count(stations, kind, &StationPlan::kind) > 0;
+}
+
 int KitchenPlan::UnlockLevel(const StationPlan& station) const {
     return station.makes ? std::max(station.unlock, Ingredient(station.makes).unlock) : station.unlock;
 }

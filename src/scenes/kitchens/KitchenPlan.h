@@ -76,6 +76,7 @@ struct StationPlan {
     int Id() const { return IsUpgradable() ? id : makes; }
     bool IsUpgradable() const { return id != 0; }
     int Count(int level) const { return static_cast<int>(slots.at(level - 1).size()); }
+    bool CountsFollowLevel() const { return Count(1) == 1 && Count(2) == 2 && Count(3) == 3; }
 };
 
 /// All that sets one restaurant apart, as plain data. Its scene, its upgrade screens, its content tables and the bot
@@ -103,6 +104,8 @@ struct KitchenPlan {
     const StationPlan& SourceOf(int ingredientId) const;
     /// The stations that deliver to this one.
     std::vector<const StationPlan*> FeedersOf(const StationPlan& station) const;
+
+    bool Has(StationKind kind) const;
 
     int UnlockLevel(const StationPlan& station) const;
     int UnlockLevel(const Recipe& recipe) const;

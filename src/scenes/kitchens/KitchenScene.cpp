@@ -1,0 +1,55 @@
+#include "scenes/kitchens/KitchenScene.h"
+
+#include <algorithm>
+#include <array>
+#include "engine/draw/Image.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/data/content/LevelId.h"
+#include "foundation/ui/Sounds.h"
+#include "scenes/kitchens/KitchenArt.h"
+#include "scenes/kitchens/KitchenMenu.h"
+#include "scenes/kitchens/stations/Fittings.h"
+#include "scenes/kitchens/stations/StationBuilder.h"
+#include "scenes/level/Stage.h"
+
+namespace sizzlyn {
+namespace {
+
+std::string_view MusicOf(int chapter) {
+    // The events, which come after them all, have the last tune.
+    constexpr std::array LAST_CHAPTER_OF_ZONE{4, 8, 13, 17};
+    return Sounds::ZONE_MUSIC[std::ranges::lower_bound(LAST_CHAPTER_OF_ZONE, chapter) - LAST_CHAPTER_OF_ZONE.begin()];
+}
+
+void AddRoom(Object& root, const KitchenArt& art) {
+    root.AddChild("Room", Vec3(0, 0, Stage::BACKDROP_Z)).Add<Image>(art.Named("room"));
+    root.AddChild("Counter", Vec3(0, Stage::COUNTER_Y, Stage::COUNTER_Z)).Add<Image>(art.Named("counter"));
+}
+
+Kitchen& AddKitchen(Object& root, const KitchenPlan& plan) {
+    Object& worktop = root.AddChild("Kitchen", Vec3(0, 0, Stage::STATION_BACK_Z));
+    Kitchen& kitchen = worktop.Add<Kitchen>(plan);
+    StationBuilder::BuildAll(kitchen);
+    AddTrashBin(worktop, plan.trashAt, plan.Has(StationKind::ApplePieMachineController));
+    PrepareFittings(worktop);
+    return kitchen;
+}
+
+}  // namespace
+
+KitchenScene BuildKitchen(Object& root, const KitchenPlan& plan, LevelPlan options) {
+    options.menu = MenuOf(plan);
+    options.isEvent = IsEventChapter(plan.chapter);
+    if (options.music.empty()) options.music = MusicOf(plan.chapter);
+
+    AddRoom(root, KitchenArt(plan));
+    LevelScene level = BuildLevel(root, options);
+    return {AddKitchen(root, plan), std::move(level)};
+}
+
+void RegisterKitchenScenes() {
+    for (const KitchenPlan& plan : AllKitchens())
+        Scenes().Register(plan.scene, [&plan](Object& root) { BuildKitchen(root, plan); });
+}
+
+}  // namespace sizzlyn
