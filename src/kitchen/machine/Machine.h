@@ -9,8 +9,6 @@
 
 namespace sizzlyn {
 
-using MachineStates = MachineStatus;
-
 /// Which number names the skin of a machine's puppet.
 enum class SkinBy { IngredientLevel, MachineLevel, MachineCount, Nothing };
 

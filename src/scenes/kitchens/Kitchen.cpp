@@ -11,7 +11,7 @@ namespace {
 using Spot = BuiltStation::Spot;
 
 Spot SpotOf(Vec3 position, int dish) {
-    return {position, dish ? MachineStatus::Completed : MachineStatus::Standby, dish, 0};
+    return {position, dish ? MachineStates::Completed : MachineStates::Standby, dish, 0};
 }
 
 Spot SpotOf(Vec3 position, const Food* food) {

@@ -17,7 +17,7 @@ struct BuiltStation {
     struct Spot {
         Vec3 position;
         /// A plate is `Standby` while it is empty and `Completed` while it holds a dish.
-        MachineStatus status;
+        MachineStates status;
         /// 0 while it holds nothing.
         int dish;
         /// Seconds until it is cooked or, once it is, until it burns.
