@@ -41,10 +41,10 @@ void RegisterScenes(Engine& engine, const GameSettings& settings) {
     BuildWhole([&] { AddManagers(scenes.PersistentRoot(), settings); });
 
     scenes.Register(SceneNames::SPLASH, BuildSplashScene);
-    RegisterKitchenScenes();
     scenes.Register(SceneNames::LOADING, BuildLoadingScene);
     scenes.Register(SceneNames::LOGIN, BuildLoginScene);
     scenes.Register(SceneNames::RE_LOGIN, BuildLoginScene);
+    RegisterKitchenScenes();
 
     RegisterMissingScenes(scenes);
 }

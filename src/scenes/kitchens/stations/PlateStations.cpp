@@ -110,7 +110,7 @@ void BuildPlates(const StationBuilder& station) {
 
     align->id = plan.id;
     align->servePlates = station.built.plates;
-    for (const Vec2 place : {plan.slots[0][0], plan.slots[1][0], plan.slots[1][1]})
+    for (const Vec2& place : {plan.slots[0][0], plan.slots[1][0], plan.slots[1][1]})
         align->positionList.push_back(station.root.Position() + Vec3(place, 0));
 }
 

@@ -97,7 +97,7 @@ Rect StationBuilder::DishAreaOf(std::string_view picture) {
 
 Rect StationBuilder::WholeArea(int atLevel) const {
     Rect area = AreaOf(art.Of(plan.id, {}, atLevel));
-    for (const Vec2 slot : plan.slots.at(atLevel - 1)) area = area.Union(Rect::Around(slot, DISH_TAP_SIZE));
+    for (const Vec2& slot : plan.slots.at(atLevel - 1)) area = area.Union(Rect::Around(slot, DISH_TAP_SIZE));
     return area;
 }
 
