@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "foundation/data/content/LevelData.h"
 
 namespace sizzlyn {

@@ -1,6 +1,7 @@
 #include "kitchen/KitchenPiece.h"
 
 #include <algorithm>
+
 #include "foundation/ui/AudioController.h"
 
 namespace sizzlyn {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/draw/Image.h"
 #include "engine/input/TapArea.h"
 #include "kitchen/Equipment.h"

@@ -91,7 +91,8 @@ TEST_F(BinsAndPlates, PlatesAndSkewersStandWhereThePlanPutsThemAtEachLevel) {
 }
 
 TEST_F(BinsAndPlates, AutomaticDispensersFillOnePlateAfterAnother) {
-    for (const auto& [kind, base] : {std::pair{Kind::SausageMachineLevel, BASE}, {Kind::PizzaMachineController, 17000}}) {
+    for (const auto& [kind, base] :
+         {std::pair{Kind::SausageMachineLevel, BASE}, {Kind::PizzaMachineController, 17000}}) {
         Open(kind, {.upgrades = 3});
         Advance(0.5);
         EXPECT_EQ(Dishes(), (std::vector{base, 0, 0}));
@@ -103,9 +104,9 @@ TEST_F(BinsAndPlates, AutomaticDispensersFillOnePlateAfterAnother) {
 }
 
 TEST_F(BinsAndPlates, LocksCoverThePlacesThatAreNotInUse) {
-    for (const Kind kind : {Kind::GrillPorkMachine, Kind::SausageMachine, Kind::CroissantMachine,
-                            Kind::CrabMachineLevelController, Kind::HauChickenMachineController,
-                            Kind::PizzaMachineController}) {
+    for (const Kind kind :
+         {Kind::GrillPorkMachine, Kind::SausageMachine, Kind::CroissantMachine, Kind::CrabMachineLevelController,
+          Kind::HauChickenMachineController, Kind::PizzaMachineController}) {
         KitchenPlan plan = SampleKitchen(kind);
         plan.stations.front().slots = Places({{-1.5f, 0}, {0, 0}, {1.5f, 0}});
         Open(plan, {.upgrades = 2});

@@ -203,7 +203,9 @@ TEST_F(Cookers, APizzaWaitsForAFreeOvenAndLooksRawBakedAndBurned) {
     Open(Kind::PizzaMachineController);
     auto& oven = Station(MACHINE).Get<PizzaMachineController>();
     Advance(0.5);
-    const auto crust = [](const Object& object) { return object.GetInChildren<IngredientSpritePizzaController>()->foodSprite; };
+    const auto crust = [](const Object& object) {
+        return object.GetInChildren<IngredientSpritePizzaController>()->foodSprite;
+    };
     EXPECT_EQ(crust(*Station(PLATES).root)->ArtName(), "kitchens/cafe/toast_raw");
 
     Cook();

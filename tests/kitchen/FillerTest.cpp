@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "foundation/ui/bus/MessageManager.h"
 #include "kitchen/fillers/PourHeads.h"
 #include "tests/kitchen/KitchenTest.h"
@@ -23,10 +24,14 @@ TEST_F(Fillers, ABatchFillsEveryPlateAfterItsOwnPauseAndRingsItsOwnWay) {
         int framesCompleted;
         int rings;
     };
-    for (const auto& [kind, framesCompleted, rings] :
-         {Batch{Kind::MisoMachineController, 1, 2}, {Kind::TakoyakiMachineController, 1, 2},
-          {Kind::YakitoriMachineController, 1, 1}, {Kind::CheeseMachineController, 6, 1}, {Kind::IceCreamMachine, 6, 1},
-          {Kind::CurryMachine, 6, 1}, {Kind::OvenMachineController, 0, 1}, {Kind::FrenchFriedMachine, 0, 1}}) {
+    for (const auto& [kind, framesCompleted, rings] : {Batch{Kind::MisoMachineController, 1, 2},
+                                                       {Kind::TakoyakiMachineController, 1, 2},
+                                                       {Kind::YakitoriMachineController, 1, 1},
+                                                       {Kind::CheeseMachineController, 6, 1},
+                                                       {Kind::IceCreamMachine, 6, 1},
+                                                       {Kind::CurryMachine, 6, 1},
+                                                       {Kind::OvenMachineController, 0, 1},
+                                                       {Kind::FrenchFriedMachine, 0, 1}}) {
         SCOPED_TRACE(Named(kind));
         Open(kind, {.upgrades = 3});
         Advance(WORK_TIME + 1);
@@ -47,8 +52,10 @@ TEST_F(Fillers, ABatchFillsEveryPlateAfterItsOwnPauseAndRingsItsOwnWay) {
 }
 
 TEST_F(Fillers, SomeTapStartedMachinesStartOnlyForAnEmptyPlate) {
-    for (const auto& [kind, starts] : {std::pair{Kind::IceCreamMachine, true}, {Kind::FrenchFriedMachine, true},
-                                       {Kind::CurryMachine, false}, {Kind::OvenMachineController, false}}) {
+    for (const auto& [kind, starts] : {std::pair{Kind::IceCreamMachine, true},
+                                       {Kind::FrenchFriedMachine, true},
+                                       {Kind::CurryMachine, false},
+                                       {Kind::OvenMachineController, false}}) {
         Open(kind);
         Plates()[0]->StoreCookedFood(BASE);
         TapStation(MACHINE);
@@ -57,10 +64,14 @@ TEST_F(Fillers, SomeTapStartedMachinesStartOnlyForAnEmptyPlate) {
 }
 
 TEST_F(Fillers, ADrinkMachineRefillsItsCupsAndMostServeOnATap) {
-    for (const auto& [kind, servesOnTap] :
-         {std::pair{Kind::JuiceMachineController, true}, {Kind::GreenTeaMachine, true}, {Kind::SodaMachineController, true},
-          {Kind::PizzaCocktailMachineController, true}, {Kind::KachangMachine, false}, {Kind::SoupMachine, false},
-          {Kind::CocktailMachineController, true}, {Kind::KouchaMachineController, true}}) {
+    for (const auto& [kind, servesOnTap] : {std::pair{Kind::JuiceMachineController, true},
+                                            {Kind::GreenTeaMachine, true},
+                                            {Kind::SodaMachineController, true},
+                                            {Kind::PizzaCocktailMachineController, true},
+                                            {Kind::KachangMachine, false},
+                                            {Kind::SoupMachine, false},
+                                            {Kind::CocktailMachineController, true},
+                                            {Kind::KouchaMachineController, true}}) {
         SCOPED_TRACE(Named(kind));
         Open(kind, {.upgrades = 3});
         Advance(WORK_TIME + 1);
@@ -128,8 +139,8 @@ TEST_F(Fillers, AServedGlassOfWineIsReplacedAndTheOtherStays) {
 }
 
 TEST_F(Fillers, TheAutoServeBoosterServesEveryKindOfDrinkWithoutATap) {
-    for (const Kind kind : {Kind::JuiceMachineController, Kind::CocktailMachineController, Kind::KouchaMachineController,
-                            Kind::WaterMachine, Kind::WineMachine}) {
+    for (const Kind kind : {Kind::JuiceMachineController, Kind::CocktailMachineController,
+                            Kind::KouchaMachineController, Kind::WaterMachine, Kind::WineMachine}) {
         Open(kind, {.upgrades = 2, .boosters = {ItemType::AutoServe}});
         Order({BASE, BASE, BASE});
         Advance(3 * WORK_TIME);

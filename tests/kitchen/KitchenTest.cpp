@@ -1,5 +1,7 @@
 #include "tests/kitchen/KitchenTest.h"
+
 #include <algorithm>
+
 #include "engine/draw/Placement.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/ui/bus/MessageManager.h"
@@ -79,11 +81,12 @@ void KitchenTest::TapAt(Vec3 position) {
     Tap(Placement::OfWorld().toWindow.Apply(Vec2(position)));
 }
 
-void KitchenTest::Order(std::vector<int> dishes) {
-    auto& customer = AddScriptedCustomer(scene->level, {.seat = seatsTaken++, .order = std::move(dishes)});
-    customer.Owner().SetActive(true);
-    ASSERT_TRUE(AdvanceUntil([&] { return customer.IsWaiting(); }));
-    customer.OnPuddingActive();
+void KitchenTest::Order(const std::vector<int>& dishes) {
+    Ref<CustomerController> customer;
+    BuildWhole([&] { customer = AddScriptedCustomer(scene->level, {.seat = seatsTaken++, .order = dishes}); });
+    customer->Owner().SetActive(true);
+    ASSERT_TRUE(AdvanceUntil([&] { return customer->IsWaiting(); }));
+    customer->OnPuddingActive();
 }
 
 void KitchenTest::Cook() {

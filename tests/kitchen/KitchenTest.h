@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <vector>
+
 #include "foundation/ui/bus/Message.h"
 #include "kitchen/machine/Machine.h"
 #include "kitchen/plates/ServePlateController.h"
@@ -42,7 +43,7 @@ protected:
     void TapAt(Vec3 position);
     void TapStation(int id) { TapAt(Station(id).TapPosition()); }
     /// Seats a customer of endless patience, and waits for the order.
-    void Order(std::vector<int> dishes);
+    void Order(const std::vector<int>& dishes);
     /// Starts the first slot of a sample cooker as a player would, and waits until its food is done.
     void Cook();
     /// The messages of that type since the kitchen was opened.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+
 #include "engine/text/Localization.h"
 #include "scenes/kitchens/KitchenArt.h"
 #include "scenes/kitchens/Method.h"
@@ -89,14 +90,15 @@ TEST_F(RestaurantRules, IdsAreUniqueAcrossRestaurantsAndSumsWithinEach) {
 TEST_F(RestaurantRules, NoStationIsADeadEnd) {
     using enum StationKind;
     const std::set byLevel{ServePlatePizzaController, MisoMachineController, YakitoriMachineController,
-                           CocktailMachineController, WaterMachine, WineMachine};
+                           CocktailMachineController, WaterMachine,          WineMachine};
 
     for (const KitchenPlan& plan : AllKitchens()) {
         for (const StationPlan& station : plan.stations) {
             SCOPED_TRACE(testing::Message() << plan.scene << ", station " << station.Id());
             EXPECT_TRUE(!byLevel.contains(station.kind) || station.CountsFollowLevel());
             EXPECT_TRUE(station.Count(1) <= station.Count(2) && station.Count(2) <= station.Count(3));
-            for (const int target : station.to) EXPECT_LE(plan.UnlockLevel(plan.Station(target)), plan.UnlockLevel(station));
+            for (const int target : station.to)
+                EXPECT_LE(plan.UnlockLevel(plan.Station(target)), plan.UnlockLevel(station));
 
             const bool isCooker = station.Role() >= StationRole::Cooker && station.Role() <= StationRole::ServingCooker;
             EXPECT_FALSE(isCooker && station.kind != ApplePieMachineController && plan.Has(ApplePieMachineController))

@@ -1,4 +1,5 @@
 #include "tests/kitchen/SampleKitchens.h"
+
 #include <fmt/format.h>
 
 namespace sizzlyn {
@@ -34,7 +35,9 @@ KitchenPlan PlanOf(std::vector<Recipe> recipes, std::vector<StationPlan> station
     plan.stations = std::move(stations);
     for (const StationPlan& station : plan.stations) {
         if (station.IsUpgradable() && !plan.FeedersOf(station).empty()) continue;
-        const std::string_view key = station.makes == TOPPING ? "jam" : station.makes == SECOND_TOPPING ? "cream" : "toast";
+        const std::string_view key = station.makes == TOPPING          ? "jam"
+                                     : station.makes == SECOND_TOPPING ? "cream"
+                                                                       : "toast";
         plan.ingredients.push_back({.id = station.makes, .key = key, .value = 3});
     }
     return plan;
@@ -49,14 +52,15 @@ StationKind PlateKindFor(StationKind cooker) {
 }
 
 KitchenPlan ServingKitchen(StationKind kind) {
-    if (kind == PizzaMachine) return PlanOf({{BASE}}, {MachineOf(kind, BASE), BinOf(IngredientHolder, BASE, MACHINE, 5)});
+    if (kind == PizzaMachine)
+        return PlanOf({{BASE}}, {MachineOf(kind, BASE), BinOf(IngredientHolder, BASE, MACHINE, 5)});
     if (kind == HauChickenMachineController) {
         return PlanOf({{HAU}, {CHICKEN}}, {MachineOf(kind, 0), BinOf(IngredientHauChicken, HAU, MACHINE, 5),
                                            BinOf(IngredientHauChicken, CHICKEN, MACHINE, 2)});
     }
-    return PlanOf({{PIZZA_BASE, TOPPING}},
-                  {MachineOf(kind, 0), PlatesOf(PizzaPlateController, {MACHINE}),
-                   BinOf(IngredientsPizzaHolder, PIZZA_BASE, PLATES, -5), BinOf(ToppingIngredientPizza, TOPPING, PLATES, -2)});
+    return PlanOf({{PIZZA_BASE, TOPPING}}, {MachineOf(kind, 0), PlatesOf(PizzaPlateController, {MACHINE}),
+                                            BinOf(IngredientsPizzaHolder, PIZZA_BASE, PLATES, -5),
+                                            BinOf(ToppingIngredientPizza, TOPPING, PLATES, -2)});
 }
 
 }  // namespace
@@ -64,15 +68,17 @@ KitchenPlan ServingKitchen(StationKind kind) {
 KitchenPlan SampleKitchen(StationKind kind) {
     switch (RoleOf(kind)) {
         case StationRole::Cooker:
-            return PlanOf(
-                {{BASE}, {BASE, TOPPING, SECOND_TOPPING}},
-                {MachineOf(kind, BASE, {PLATES}), PlatesOf(PlateKindFor(kind)),
-                 BinOf(kind == CrabMachineLevelController ? IngredientKingCrabController : IngredientHolder, BASE, MACHINE, 5),
-                 BinOf(ToppingIngredient, TOPPING, PLATES, -2), BinOf(AsparagusIngredientPlate, SECOND_TOPPING, PLATES, -5)});
+            return PlanOf({{BASE}, {BASE, TOPPING, SECOND_TOPPING}},
+                          {MachineOf(kind, BASE, {PLATES}), PlatesOf(PlateKindFor(kind)),
+                           BinOf(kind == CrabMachineLevelController ? IngredientKingCrabController : IngredientHolder,
+                                 BASE, MACHINE, 5),
+                           BinOf(ToppingIngredient, TOPPING, PLATES, -2),
+                           BinOf(AsparagusIngredientPlate, SECOND_TOPPING, PLATES, -5)});
         case StationRole::MergingCooker:
-            return PlanOf({{BASE, TOPPING}}, {MachineOf(kind, TOPPING, {PLATES}), PlatesOf(ServePlateController),
-                                              BinOf(IngredientHolder, TOPPING, MACHINE, 5),
-                                              BinOf(kind == SausageMachineLevel ? BunMachine16 : BunMachine, BASE, PLATES, -4)});
+            return PlanOf({{BASE, TOPPING}},
+                          {MachineOf(kind, TOPPING, {PLATES}), PlatesOf(ServePlateController),
+                           BinOf(IngredientHolder, TOPPING, MACHINE, 5),
+                           BinOf(kind == SausageMachineLevel ? BunMachine16 : BunMachine, BASE, PLATES, -4)});
         case StationRole::ServingCooker: return ServingKitchen(kind);
         case StationRole::BinBatch:
             return PlanOf({{BASE}}, {MachineOf(kind, BASE), BinOf(IngredientHolder, BASE, MACHINE, 5)});

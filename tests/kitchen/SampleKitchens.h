@@ -1,7 +1,9 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
+
 #include "scenes/kitchens/KitchenPlan.h"
 
 namespace sizzlyn {
@@ -22,5 +24,9 @@ KitchenPlan SampleKitchen(StationKind machine);
 std::vector<KitchenPlan> AllSampleKitchens();
 /// Names a sample by the kind of its machine, and a restaurant by its scene.
 std::string NameOf(const KitchenPlan& plan);
+
+inline void PrintTo(const KitchenPlan& plan, std::ostream* out) {
+    *out << NameOf(plan);
+}
 
 }  // namespace sizzlyn

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <vector>
+
 #include "kitchen/bins/IngredientBin.h"
 #include "play/Stations.h"
 

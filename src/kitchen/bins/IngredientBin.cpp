@@ -1,7 +1,5 @@
 #include "kitchen/bins/IngredientBin.h"
 
-
-
 namespace sizzlyn {
 
 void IngredientBin::SetUp() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "kitchen/bins/BaseBins.h"
 #include "kitchen/plates/ServePlateController.h"
 

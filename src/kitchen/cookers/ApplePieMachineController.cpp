@@ -1,8 +1,8 @@
 #include "kitchen/cookers/ApplePieMachineController.h"
 
+#include "engine/scene/Find.h"
 #include "kitchen/layout/MachineLayouts.h"
 #include "kitchen/trash/TrashBin.h"
-#include "engine/scene/Find.h"
 
 namespace sizzlyn {
 

@@ -1,7 +1,5 @@
 #include "kitchen/cookers/HauChickenMachineController.h"
 
-
-
 namespace sizzlyn {
 
 void HauChickenMachineController::SetUp() {

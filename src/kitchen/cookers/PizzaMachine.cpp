@@ -1,6 +1,7 @@
 #include "kitchen/cookers/PizzaMachine.h"
 
 #include <algorithm>
+
 #include "engine/scene/Find.h"
 #include "kitchen/trash/TrashBin.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "kitchen/cookers/TimedCooker.h"
 
 namespace sizzlyn {

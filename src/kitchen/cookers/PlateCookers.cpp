@@ -1,11 +1,9 @@
 #include "kitchen/cookers/PlateCookers.h"
 
-
-
 namespace sizzlyn {
 
 void LobsterMachine::Show(Change change) {
-    change == Change::Filled && ScaleWorkDuration ? FitCookingClip() : TimedCooker::Show(change);
+    change == Change::Filled&& ScaleWorkDuration ? FitCookingClip() : TimedCooker::Show(change);
 }
 
 void SashimiMachineController::Show(Change change) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "foundation/data/rules/PlayerTier.h"
 #include "kitchen/machine/Machine.h"
 #include "play/food/DoubleTap.h"

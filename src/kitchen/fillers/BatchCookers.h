@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "kitchen/fillers/PlateFiller.h"
 
 namespace sizzlyn {

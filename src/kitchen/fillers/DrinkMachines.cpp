@@ -1,7 +1,5 @@
 #include "kitchen/fillers/DrinkMachines.h"
 
-
-
 namespace sizzlyn {
 
 void DrinkMachine::SetUp() {

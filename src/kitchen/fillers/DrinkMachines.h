@@ -28,7 +28,8 @@ public:
 
 class GreenTeaMachine final : public DrinkMachine {
 public:
-    GreenTeaMachine() : DrinkMachine({.skin = SkinBy::MachineLevel, .finishing = {"lv1"}, .effectOffset = {0, 0, -1}}) {}
+    GreenTeaMachine()
+        : DrinkMachine({.skin = SkinBy::MachineLevel, .finishing = {"lv1"}, .effectOffset = {0, 0, -1}}) {}
 };
 
 /// Its puppet has no rest: it is paused between two rounds.

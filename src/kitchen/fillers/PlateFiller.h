@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "kitchen/machine/Machine.h"
 #include "kitchen/plates/ServePlateController.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "kitchen/machine/Machine.h"
 
 namespace sizzlyn {

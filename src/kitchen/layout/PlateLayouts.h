@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "kitchen/pizza/PizzaPlateController.h"
 #include "kitchen/plates/ServePlateController.h"
 

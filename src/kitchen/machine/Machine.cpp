@@ -1,6 +1,7 @@
 #include "kitchen/machine/Machine.h"
 
 #include <algorithm>
+
 #include "foundation/data/content/ItemType.h"
 #include "foundation/ui/bus/MessageManager.h"
 #include "play/customers/CustomerFactory.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "foundation/ui/bus/Message.h"
 #include "kitchen/KitchenPiece.h"
 #include "kitchen/machine/MachineAnimationController.h"

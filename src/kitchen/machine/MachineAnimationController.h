@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 

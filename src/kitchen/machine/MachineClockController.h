@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "engine/draw/Image.h"
 #include "engine/scene/Template.h"
 

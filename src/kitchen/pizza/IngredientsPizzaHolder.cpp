@@ -1,7 +1,5 @@
 #include "kitchen/pizza/IngredientsPizzaHolder.h"
 
-
-
 namespace sizzlyn {
 
 void IngredientsPizzaHolder::SetUp() {

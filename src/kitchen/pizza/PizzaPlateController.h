@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "kitchen/machine/Machine.h"
 #include "kitchen/plates/DishHolder.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "play/food/Food.h"
 
 namespace sizzlyn {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/scene/Template.h"
 #include "kitchen/KitchenPiece.h"
 #include "kitchen/plates/DishHolder.h"

@@ -1,6 +1,7 @@
 #include "kitchen/plates/YakitoriServePlateController.h"
 
 #include <algorithm>
+
 #include "foundation/ui/AudioController.h"
 #include "play/food/FoodAnimatorController.h"
 #include "play/food/FoodFactory.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "kitchen/plates/ServePlateController.h"
 
 namespace sizzlyn {

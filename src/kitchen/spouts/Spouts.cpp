@@ -1,6 +1,7 @@
 #include "kitchen/spouts/Spouts.h"
 
 #include <algorithm>
+
 #include "foundation/data/content/ItemType.h"
 #include "foundation/ui/AudioController.h"
 #include "play/food/FoodFactory.h"

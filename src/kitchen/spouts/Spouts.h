@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "kitchen/machine/Machine.h"
 #include "play/food/Food.h"
 

@@ -21,7 +21,8 @@ void TrashBin::TossTrash(int foodId) {
         Time::Now() - tossTimeStamp > SECONDS_BETWEEN_VIOLATIONS) {
         tossTimeStamp = Time::Now();
         Vibrate();
-        Broadcast(TavroMessageType::OnConditionViolate, {static_cast<int>(condition), Position(), Ref<Component>(this)});
+        Broadcast(TavroMessageType::OnConditionViolate,
+                  {static_cast<int>(condition), Position(), Ref<Component>(this)});
     }
     PlaySfx(binOpenSound);
     if (game) game->OnPlayerThrowFood(foodId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/animation/Skeleton.h"
 #include "play/Stations.h"
 

@@ -26,7 +26,8 @@ struct BuiltStation {
 
     const StationPlan* plan = nullptr;
     Ref<Object> root;
-    /// One for each cooking place, spout or assembly plate; only one for a batch cooker, a drink machine or a dispenser.
+    /// One for each cooking place, spout or assembly plate; only one for a batch cooker, a drink machine or a
+    /// dispenser.
     std::vector<Ref<Machine>> machines;
     std::vector<Ref<ServePlateController>> plates;
     /// From the root to a part of the bin or the body that no plate covers.

@@ -1,6 +1,7 @@
 #include "scenes/kitchens/KitchenMenu.h"
 
 #include <algorithm>
+
 #include "kitchen/layout/LevelSprites.h"
 #include "kitchen/pizza/IngredientSpritePizzaController.h"
 #include "kitchen/pizza/PizzaPlateController.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+
 #include "engine/draw/Image.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/data/content/LevelId.h"

@@ -174,8 +174,9 @@ void BuildPizzaOvens(const StationBuilder& station) {
         oven.foodPos = oven.Owner().AddChild("Food");
         oven.machineSprite = oven.Owner().AddChild("Lid").Add<Image>(station.Picture("lid"));
         oven.machineSprites = station.art.AtEachLevel(station.plan.id, "lid");
-        oven.animationController = AddPuppet(oven.Owner().AddChild("Fumes"),
-                                             {Puppet::COOKER, {{"idle", "empty"}, {"lv1", "cooking"}, {"lv2", "burned"}}});
+        oven.animationController =
+            AddPuppet(oven.Owner().AddChild("Fumes"),
+                      {Puppet::COOKER, {{"idle", "empty"}, {"lv1", "cooking"}, {"lv2", "burned"}}});
     }
     AddLocks(station, ovens);
 }

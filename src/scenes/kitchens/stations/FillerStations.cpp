@@ -18,8 +18,9 @@ constexpr float SKEWER_SPACING = 0.7f;
 
 const std::vector<ClipAlias> FOOD_CLIPS{{"idle", "empty"},  {"lv1", "cooking"}, {"doing", "cooking", true},
                                         {"lv2", "cooking"}, {"lv3", "ready"},   {"lv4", "ready"}};
-const std::vector<ClipAlias> BODY_CLIPS{{"idle", "rest"},  {"off", "rest"},    {"lv4", "rest"},           {"idle_binh", "rest"},
-                                        {"on", "working"}, {"lv1", "working"}, {"doing", "working", true}};
+const std::vector<ClipAlias> BODY_CLIPS{{"idle", "rest"},          {"off", "rest"},   {"lv4", "rest"},
+                                        {"idle_binh", "rest"},     {"on", "working"}, {"lv1", "working"},
+                                        {"doing", "working", true}};
 
 /// The top right corner of the body.
 Vec2 ClockOffset(const StationBuilder& station) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+
 #include "foundation/ui/Sounds.h"
 #include "kitchen/trash/TrashBin.h"
 

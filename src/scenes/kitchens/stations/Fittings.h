@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/draw/Image.h"
 #include "kitchen/machine/Machine.h"
 

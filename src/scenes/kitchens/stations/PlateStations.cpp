@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "foundation/ui/Sounds.h"
 #include "kitchen/layout/PlateLayouts.h"
 #include "kitchen/pizza/PizzaMachineController.h"

@@ -1,6 +1,7 @@
 #include "scenes/kitchens/stations/Puppets.h"
 
 #include <string>
+
 #include "foundation/data/content/UpgradeData.h"
 
 namespace sizzlyn {

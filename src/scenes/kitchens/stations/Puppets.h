@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 #include <vector>
+
 #include "engine/animation/AnimationSet.h"
 #include "kitchen/machine/MachineAnimationController.h"
 

@@ -1,6 +1,7 @@
 #include "scenes/kitchens/stations/StationBuilder.h"
 
 #include <algorithm>
+
 #include "engine/draw/Art.h"
 #include "foundation/ui/Sounds.h"
 #include "kitchen/layout/LevelSprites.h"

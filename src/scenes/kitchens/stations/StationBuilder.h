@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "engine/draw/Image.h"
 #include "kitchen/machine/Machine.h"
 #include "scenes/kitchens/Kitchen.h"
