@@ -1,0 +1,211 @@
+#include "foundation/ui/panels/UIController.h"
+#include "play/LevelServices.h"
+#include "play/panels/EndGameItemPanel.h"
+#include "play/panels/UseItemPanel.h"
+#include "scenes/level/LevelPanels.h"
+#include "tests/play/LevelTest.h"
+
+namespace sizzlyn {
+namespace {
+
+constexpr std::string_view USE_ITEM = "UseItemPanel::OnClickUseItem";
+
+/// Always has an ad, and rewards at once.
+struct EagerAds final : Component, ILevelAds {
+    bool IsRewardVideoAdsReady() override { return true; }
+    bool CanShowAds(std::string_view) override { return true; }
+    void ShowVideoReward(std::function<void()> reward, std::function<void()>) override { reward(); }
+    void OnWatchAdsCompleted(std::string_view name) override { watched = name; }
+    void ResetTimeStamp() override {}
+    bool CanShowIntersAds(int, int, int kind) override {
+        asked.push_back(kind);
+        return true;
+    }
+    void ShowInterstitial(std::function<void()>) override {}
+
+    std::string watched;
+    std::vector<int> asked;
+};
+
+class LevelEnd : public LevelTest {
+protected:
+    LevelEnd() { level.limit[0] = 5; }
+
+    void OpenWithOffers() {
+        OpenAndStart();
+        Game().itemPanel->buyOrWatchPanelPrefab = AddUseItemPanel;
+    }
+};
+
+TEST_F(LevelEnd, AWinHandsItsGoldToTheMenuAndAVideoDoublesIt) {
+    level.objective[0] = 3;
+    Data().SetLevelState(1, 3, 1);
+    Data().SetEnergy(2);
+    Prefs().SetInt("3.11", 4);
+    const Overheard starts(TavroMessageType::OnGameStart), wins(TavroMessageType::OnWinGame);
+    const EagerAds& ads = Spawn<EagerAds>();
+    OpenWithOffers();
+    AwaitCustomers(1);
+    Serve(BUN);
+
+    Press("WinPanelController::OnClickShowRewardedVideo");
+    EXPECT_EQ(TextAt("Gold/Amount"), "6");
+    EXPECT_TRUE(AwaitShown("Cards/Key", 1));
+    EXPECT_EQ(ads.watched, "x2Win");
+    Press("WinPanelController::OnClickContinue");
+    Back();
+    EXPECT_EQ(ads.asked, std::vector{InterstitialKind::AFTER_LEVEL});
+
+    EXPECT_EQ(Levels().collectedGold, 6);
+    EXPECT_EQ(Levels().lastestPassedLevel->Id(), level.Id());
+    EXPECT_EQ(Data().Energy(), 3);
+    EXPECT_FALSE(Prefs().HasKey("3.11"));
+    EXPECT_EQ(starts.messages.size(), 1u);
+    EXPECT_EQ(wins.messages.size(), 1u);
+    EXPECT_EQ(NextScene(), "MainMenu");
+}
+
+TEST_F(LevelEnd, ALossIsRecordedAndAReplayCostsOneEnergy) {
+    Levels().lastestLoseLevel = std::make_shared<LevelData>(level);
+    Levels().AddItem(ItemType::AutoServe);
+    Data().SetEnergy(0);
+    Open();
+
+    Press("LosePanelController::OnClickReplay");
+    EXPECT_EQ(TextAt("Objective/Progress"), "0/10");
+    EXPECT_EQ(Prefs().GetInt("3.11"), 1);
+    EXPECT_EQ(Prefs().GetInt("CanShowUpgrade"), 1);
+    EXPECT_EQ(Levels().playedLevelData->result, 0);
+    EXPECT_EQ(Levels().playedLevelData->loseType, ItemType::Double_Coin);
+    EXPECT_EQ(Levels().playedLevelData->UsedBoosterList, std::vector{ItemType::AutoServe});
+    EXPECT_TRUE(Levels().items.empty());
+
+    Press("ItemMessagePanel::OnHide");
+    Data().SetEnergy(2);
+    Press("LosePanelController::OnClickReplay");
+    Back();
+    EXPECT_EQ(Data().Energy(), 1);
+    EXPECT_EQ(NextScene(), "Replay");
+}
+
+TEST_F(LevelEnd, ThreeContinuesAreFreeAndThereIsNoFourth) {
+    level.customerWaitTime[0] = 200;
+    OpenWithOffers();
+    for (int taken = 1; taken <= 3; ++taken) {
+        Press(USE_ITEM);
+        EXPECT_EQ(Data().GetItemQuantity(ItemType::Add_Seconds), 3 - taken);
+        EXPECT_EQ(TextAt("Limit/Text"), "20");
+    }
+    Data().AddItem(ItemType::Add_Seconds, 1);
+    EXPECT_TRUE(AwaitShown("LosePanel"));
+}
+
+TEST_F(LevelEnd, ExtraCustomersCanTurnALossIntoAWin) {
+    level.objectiveType[0] = ObjectiveKind::Dishes;
+    level.limitType[0] = LimitKind::Customers;
+    level.objective[0] = level.limit[0] = 3;
+    OpenWithOffers();
+    Press(USE_ITEM);
+    AwaitCustomers(3);
+    for (int i = 0; i < 3; ++i) Serve(BUN);
+    EXPECT_TRUE(AwaitShown("WinPanel", 6));
+    EXPECT_EQ(Levels().collectedGold, 5 + 3 * 5);
+}
+
+TEST_F(LevelEnd, ASecondChanceRevivesBurnedFoodAndRearmsTheWarning) {
+    level.conditionType[0] = ConditionKind::NothingBurned;
+    level.limit[0] = 60;
+    const Overheard warnings(TavroMessageType::OnConditionViolate);
+    const auto& burned = Spawn<StillMachine>(BUN, MachineStates::Burned);
+    const auto& nearly = Spawn<StillMachine>(BUN, MachineStates::Completed, 1);
+    const auto& fine = Spawn<StillMachine>(BUN, MachineStates::Completed, 1.1f);
+    OpenWithOffers();
+    const auto burn = [this] {
+        Game().OnFoodBurned(BUN);
+        Game().SendMessageBurnedViolate({});
+        Game().SendMessageBurnedViolate({});
+    };
+
+    burn();
+    Press(USE_ITEM);
+    EXPECT_EQ(burned.state, MachineStates::Working);
+    EXPECT_EQ(nearly.state, MachineStates::Working);
+    EXPECT_EQ(fine.state, MachineStates::Completed);
+
+    burn();
+    Press("UseItemPanel::OnClickClose");
+    EXPECT_TRUE(AwaitShown("LosePanel", 2));
+    EXPECT_EQ(warnings.messages.size(), 2u);
+}
+
+TEST_F(LevelEnd, ASecondChanceCalmsThoseWhoWaitButNotOneWhoHasLeft) {
+    level.conditionType[0] = ConditionKind::NobodyUnserved;
+    level.limit[0] = 60;
+    level.customerIntervals[0] = 4;
+    OpenWithOffers();
+    const auto customers = AwaitCustomers(2);
+    Press(USE_ITEM);
+    EXPECT_FALSE(customers[0]->CheckFood(BUN));
+    EXPECT_GT(customers[1]->RemainTime(), 29);
+    Advance(4);
+    EXPECT_TRUE(Game().isPlaying);
+}
+
+TEST_F(LevelEnd, TheTestersButtonWinsDespiteABrokenCondition) {
+    level.conditionType[0] = ConditionKind::NothingThrownAway;
+    OpenAndStart();
+    EXPECT_FALSE(Shows("Hud/Cheat"));
+    Game().OnPlayerThrowFood(BUN);
+    Game().OnClickCompleteLevel();
+    EXPECT_TRUE(AwaitShown("WinPanel", 3));
+}
+
+TEST_F(LevelEnd, PausingFreezesTheLevelUnlessAnAdIsUp) {
+    level.limit[0] = 60;
+    Open();
+    Advance(3);
+    Back();
+    EXPECT_EQ(Time::Scale(), 1) << "the goals card holds the back key";
+
+    Advance(1.1);
+    Game().isShowAds = true;
+    engine.SetPaused(true);
+    EXPECT_EQ(Time::Scale(), 1);
+    Game().isShowAds = false;
+    engine.SetPaused(false);
+    Step();
+    const float playTime = Game().run.playTime;
+    Advance(3);
+    EXPECT_EQ(Game().run.playTime, playTime);
+    EXPECT_EQ(TextAt("Pause/Level"), "Test Kitchen 1-1");
+
+    Back();
+    Advance(0.3);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Shows("PausePanel"));
+}
+
+TEST_F(LevelEnd, QuittingSpendsTheBoostersAndLeavesNothingLocked) {
+    Levels().AddItem(ItemType::AutoServe);
+    Open();
+    Press("GameController::OnClickPause");
+    Press("PausePanelController::OnClickExit");
+    Press("PausePanelController::OnClickQuit");
+    EXPECT_EQ(NextScene(), "MainMenu");
+    EXPECT_EQ(Prefs().GetInt("3.10"), 1);
+    EXPECT_TRUE(Levels().items.empty());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(UIController::instance->CanBack());
+}
+
+TEST_F(LevelEnd, ATooltipStaysUntilTheNextTouch) {
+    Open();
+    Press("TooltipController::OnClickObjectiveTips");
+    Advance(1);
+    EXPECT_EQ(TextAt("ObjectiveTip/Description"), "Earn 10 coins");
+    Tap(Vec2(5, 500));
+    EXPECT_FALSE(Shows("ObjectiveTip"));
+}
+
+}  // namespace
+}  // namespace sizzlyn
