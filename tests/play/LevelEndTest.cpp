@@ -1,3 +1,4 @@
+#include "engine/Host.h"
 #include "foundation/ui/panels/UIController.h"
 #include "play/LevelServices.h"
 #include "play/panels/EndGameItemPanel.h"

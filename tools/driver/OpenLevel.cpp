@@ -24,13 +24,15 @@ void RequireLevel(LevelId level) {
     }
 }
 
-void Enter(Driver& game, LevelId level, std::string_view scene) {
+/// Without a table of its own, the level has the built-in one.
+void Enter(Driver& game, LevelId level, std::string_view scene, LevelDataPtr table = nullptr) {
     if (!Scenes().IsRegistered(scene)) throw DriverError(fmt::format("there is no scene {}", scene));
     // A change of scene that is under way would end by replacing this one.
     game.AdvanceUntil([] { return !SceneController::instance->IsChangingScene(); });
 
     ProgressOf(level.chapter).currentChapter = level.chapter;
     LevelDataController::instance->LoadLevel(level.chapter, level.id);
+    if (table) LevelDataController::instance->currentLevel = std::move(table);
     Time::SetScale(1);
     game.LoadScene(scene);
 }
@@ -40,6 +42,11 @@ void Enter(Driver& game, LevelId level, std::string_view scene) {
 void OpenLevel(Driver& game, LevelId level) {
     RequireLevel(level);
     Enter(game, level, ProgressOf(level.chapter).GetGamePlayScene(level.chapter));
+}
+
+void OpenCustomLevel(Driver& game, const LevelData& level) {
+    RequireLevel(level.Id());
+    Enter(game, level.Id(), ProgressOf(level.chapter).GetGamePlayScene(level.chapter), std::make_shared<LevelData>(level));
 }
 
 void OpenTutorial(Driver& game, LevelId level) {

@@ -7,6 +7,7 @@ namespace sizzlyn {
 GalleryEntries StartGallery();
 GalleryEntries AccountGallery();
 GalleryEntries KitGallery();
+GalleryEntries LevelGallery();
 GalleryEntries SdkGallery();
 
 /// The gallery's areas, in the order of the contact sheet.
@@ -14,6 +15,7 @@ inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
     StartGallery,
     AccountGallery,
     KitGallery,
+    LevelGallery,
     SdkGallery,
 };
 
