@@ -140,11 +140,12 @@ TEST_F(Serving, AStoppedWaveGivesBackTheSeatThatItHadReserved) {
 TEST_F(Serving, AWalkThroughsCustomerIsServedBeforeTheLevelStarts) {
     plan.isTut = true;
     Open();
-    CustomerController& guest = AddScriptedCustomer(*scene, {.seat = 1, .order = {BUN}, .waitTimePercent = 0.4f});
+    Ref<CustomerController> guest;
+    BuildWhole([&] { guest = AddScriptedCustomer(*scene, {.seat = 1, .order = {BUN}, .waitTimePercent = 0.4f}); });
     Advance(5);
     EXPECT_TRUE(CustomerFactory::instance->ActiveCustomers().empty());
 
-    guest.Owner().SetActive(true);
+    guest->Owner().SetActive(true);
     EXPECT_NEAR(AwaitCustomers(1)[0]->RemainTime(), 12, 0.1f);
     Serve(BUN);
     EXPECT_EQ(Game().run.totalGold, 3);
