@@ -62,7 +62,8 @@ protected:
     LevelData level = SampleLevel(1, 8);
 };
 
-class CafeGoals : public CafeLevel, public testing::WithParamInterface<std::tuple<ObjectiveKind, LimitKind, ConditionKind>> {};
+class CafeGoals : public CafeLevel,
+                  public testing::WithParamInterface<std::tuple<ObjectiveKind, LimitKind, ConditionKind>> {};
 
 TEST_P(CafeGoals, AreWonByCookingAndServing) {
     std::tie(level.objectiveType[0], level.limitType[0], level.conditionType[0]) = GetParam();

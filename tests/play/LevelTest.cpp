@@ -47,7 +47,9 @@ std::vector<CustomerController*> LevelTest::AwaitCustomers(std::size_t count) {
     return waiting;
 }
 
-Food& LevelTest::Cook(int foodId) { return *FoodFactory::instance->SpawnFoodById(foodId, Root()); }
+Food& LevelTest::Cook(int foodId) {
+    return *FoodFactory::instance->SpawnFoodById(foodId, Root());
+}
 
 void LevelTest::Serve(int foodId) {
     EXPECT_TRUE(Cook(foodId).OnClick()) << "nobody wants " << foodId;
@@ -71,7 +73,9 @@ std::optional<std::string> LevelTest::TextAt(std::string_view path) {
     return node && node->text ? std::optional(node->text->shown) : std::nullopt;
 }
 
-bool LevelTest::Shows(std::string_view path) { return View::Take().AtPath(path) != nullptr; }
+bool LevelTest::Shows(std::string_view path) {
+    return View::Take().AtPath(path) != nullptr;
+}
 
 bool LevelTest::AwaitShown(std::string_view path, double seconds) {
     for (double waited = 0; waited < seconds && !Shows(path); waited += 0.5) Advance(0.5);

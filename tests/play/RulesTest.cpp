@@ -24,7 +24,8 @@ TEST(LevelRun, EachObjectiveCountsAndPaysItsOwnWay) {
         EXPECT_EQ(run.GoldReward(), reward);
         ++run.goals.objective;
         EXPECT_FALSE(run.IsWon());
-        EXPECT_EQ(run.ProgressText(), "<color=#FF0000>" + std::to_string(gained) + "</color>/" + std::to_string(gained + 1));
+        EXPECT_EQ(run.ProgressText(),
+                  "<color=#FF0000>" + std::to_string(gained) + "</color>/" + std::to_string(gained + 1));
     }
 }
 
@@ -46,7 +47,8 @@ TEST(LevelRun, ABrokenConditionLosesUntilItIsForgiven) {
     for (const auto& [condition, cure] : {std::pair{NothingBurned, ItemType::Anti_OverCook},
                                           {NothingThrownAway, ItemType::AutoServe},
                                           {NobodyUnserved, ItemType::Second_Chance}}) {
-        LevelRun run{.goals = {.conditionType = condition}, .throwFoods = {1}, .burnedFoods = {1}, .totalUnservedCustomer = 1};
+        LevelRun run{
+            .goals = {.conditionType = condition}, .throwFoods = {1}, .burnedFoods = {1}, .totalUnservedCustomer = 1};
         EXPECT_FALSE(run.IsWon());
         EXPECT_EQ(run.ContinueItem(), ItemType::Second_Chance);
         EXPECT_EQ(run.LoseType(), cure);
@@ -65,7 +67,7 @@ std::map<int, int> Tally(const OrderFactory& factory) {
 
 TEST(OrderFactory, AWaveHoldsExactlyThePlannedMix) {
     const OrderFactory::DishesByType dishes{{{1, 2, 3}, {20}}};
-    const std::pair<Wave, std::map<int, int>> cases[]{
+    const std::pair<WaveText, std::map<int, int>> cases[]{
         {{"1_11_11", ""}, {{1, 1}, {2, 1}, {3, 3}}},
         {{"11_11_12", "1_0-2_80-junk"}, {{2, 4}, {3, 1}, {20, 1}}},
         {{"2_2_1_1", "", 2}, {{20, 2}}},
@@ -85,18 +87,18 @@ TEST(OrderFactory, WhatCannotBeFilledIsReportedAndSkipped) {
     errors.Expect("cannot be filled");
 }
 
-TEST(Wave, VeteransAndWalkThroughsGetOtherWavesOnlyWhereThereAreSix) {
+TEST(WaveText, VeteransAndWalkThroughsGetOtherWavesOnlyWhereThereAreSix) {
     LevelData level{.chapter = 1, .id = 13, .waves = {"a", "b", "c"}, .foodSpawnPercents = {"", "p", ""}};
-    EXPECT_EQ(Wave::Of(level, 1, 20, true).customers, "b");
-    EXPECT_EQ(Wave::Of(level, 1, 20, true).dropped, 0);
+    EXPECT_EQ(WaveText::Of(level, 1, 20, true).customers, "b");
+    EXPECT_EQ(WaveText::Of(level, 1, 20, true).dropped, 0);
 
     level.waves = {"a", "b", "c", "d", "e", "f"};
-    EXPECT_EQ(Wave::Of(level, 1, 4, false).customers, "b");
-    EXPECT_EQ(Wave::Of(level, 1, 5, false).customers, "e");
-    EXPECT_EQ(Wave::Of(level, 1, 5, true).dropped, 2);
+    EXPECT_EQ(WaveText::Of(level, 1, 4, false).customers, "b");
+    EXPECT_EQ(WaveText::Of(level, 1, 5, false).customers, "e");
+    EXPECT_EQ(WaveText::Of(level, 1, 5, true).dropped, 2);
     level.chapter = 2;
-    EXPECT_EQ(Wave::Of(level, 1, 11, true).customers, "b");
-    EXPECT_EQ(Wave::Of(level, 1, 12, true).dropped, 1);
+    EXPECT_EQ(WaveText::Of(level, 1, 11, true).customers, "b");
+    EXPECT_EQ(WaveText::Of(level, 1, 12, true).dropped, 1);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ void OpenLevel(Driver& game, LevelId level) {
 
 void OpenCustomLevel(Driver& game, const LevelData& level) {
     RequireLevel(level.Id());
-    Enter(game, level.Id(), ProgressOf(level.chapter).GetGamePlayScene(level.chapter), std::make_shared<LevelData>(level));
+    Enter(game, level.Id(), ProgressOf(level.chapter).GetGamePlayScene(level.chapter),
+          std::make_shared<LevelData>(level));
 }
 
 void OpenTutorial(Driver& game, LevelId level) {

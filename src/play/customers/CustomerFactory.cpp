@@ -31,7 +31,7 @@ std::vector<std::vector<int>> DrawOrders(bool isTut) {
         dishes[type - 1] = ProductFactory::instance->GetProductByType(type);
 
     const LevelData& level = CurrentLevel();
-    const Wave wave = Wave::Of(level, level.Column(), CurrentProgress().GetHighestLevel(level.chapter), isTut);
+    const WaveText wave = WaveText::Of(level, level.Column(), CurrentProgress().GetHighestLevel(level.chapter), isTut);
     return OrderFactory(wave, std::move(dishes), Rng()).orders;
 }
 

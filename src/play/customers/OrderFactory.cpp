@@ -45,8 +45,8 @@ std::optional<int> PercentOf(int foodId, std::string_view spawnPercent) {
 
 }  // namespace
 
-Wave Wave::Of(const LevelData& level, int column, int highestLevel, bool isTut) {
-    Wave wave{level.waves.at(column), level.foodSpawnPercents.at(column)};
+WaveText WaveText::Of(const LevelData& level, int column, int highestLevel, bool isTut) {
+    WaveText wave{level.waves.at(column), level.foodSpawnPercents.at(column)};
     if (std::ssize(level.waves) < 2 * LevelData::COLUMNS) return wave;
 
     const int veteranLevel = level.chapter == 1 ? VETERAN_LEVEL_OF_FIRST_CHAPTER : VETERAN_LEVEL;
@@ -55,7 +55,8 @@ Wave Wave::Of(const LevelData& level, int column, int highestLevel, bool isTut) 
     return wave;
 }
 
-OrderFactory::OrderFactory(const Wave& wave, DishesByType offered, Random& random) : candidates(std::move(offered)) {
+OrderFactory::OrderFactory(const WaveText& wave, DishesByType offered, Random& random)
+    : candidates(std::move(offered)) {
     orders = ReadTypes(wave);
     for (int type = 1; type <= DISH_TYPES; ++type) {
         int count = 0;
@@ -66,7 +67,7 @@ OrderFactory::OrderFactory(const Wave& wave, DishesByType offered, Random& rando
         for (int& dish : order) dish = GetFoodIdByType(dish, random);
 }
 
-std::vector<std::vector<int>> OrderFactory::ReadTypes(const Wave& wave) const {
+std::vector<std::vector<int>> OrderFactory::ReadTypes(const WaveText& wave) const {
     auto tokens = Split(wave.customers, '_');
     bool isSound = !tokens.empty();
     tokens.resize(std::max<std::ptrdiff_t>(std::ssize(tokens) - wave.dropped, 0));

@@ -11,7 +11,7 @@ class Random;
 struct LevelData;
 
 /// The text from which a wave's orders are drawn.
-struct Wave {
+struct WaveText {
     /// A token for each customer and in it a digit for each dish, the number of its ingredients: "1_12_2".
     std::string customers;
     /// The shares of dishes among those of their type: "1010_60-1020_40". The others split what is left.
@@ -20,7 +20,7 @@ struct Wave {
     int dropped = 0;
 
     /// The wave for a column of the level, given the highest level that the player has won in its restaurant.
-    static Wave Of(const LevelData& level, int column, int highestLevel, bool isTut);
+    static WaveText Of(const LevelData& level, int column, int highestLevel, bool isTut);
 };
 
 /// Turns a wave into orders. It first plans exactly the mix of dishes that the wave asks for, and then deals them out
@@ -32,14 +32,14 @@ public:
     /// The ids of the dishes on offer, from those of one ingredient to those of four.
     using DishesByType = std::array<std::vector<int>, DISH_TYPES>;
 
-    OrderFactory(const Wave& wave, DishesByType candidates, Random& random);
+    OrderFactory(const WaveText& wave, DishesByType candidates, Random& random);
 
     /// The dish ids of each customer.
     std::vector<std::vector<int>> orders;
 
 private:
     /// The types of each customer's dishes, without those that cannot be had.
-    std::vector<std::vector<int>> ReadTypes(const Wave& wave) const;
+    std::vector<std::vector<int>> ReadTypes(const WaveText& wave) const;
     void PlanDishes(int type, int count, std::string_view spawnPercent);
     int GetFoodIdByType(int type, Random& random);
     bool IsThisIdAvailable(int foodId) const;

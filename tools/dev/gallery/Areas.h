@@ -12,11 +12,7 @@ GalleryEntries SdkGallery();
 
 /// The gallery's areas, in the order of the contact sheet.
 inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
-    StartGallery,
-    AccountGallery,
-    KitGallery,
-    LevelGallery,
-    SdkGallery,
+    StartGallery, AccountGallery, KitGallery, LevelGallery, SdkGallery,
 };
 
 }  // namespace sizzlyn

@@ -19,9 +19,13 @@ namespace {
 
 constexpr int LEVEL = 15;
 
-GameController& Level() { return *Ref<GameController>(Find<GameController>()); }
+GameController& Level() {
+    return *Ref<GameController>(Find<GameController>());
+}
 
-Object& Popups() { return *Level().itemPanel->gamePlayCanvas; }
+Object& Popups() {
+    return *Level().itemPanel->gamePlayCanvas;
+}
 
 /// A busy level of the first restaurant, for a player who has come that far.
 void Open(Driver& game, ObjectiveKind objective = ObjectiveKind::Gold) {
@@ -83,7 +87,9 @@ GalleryEntry After(std::string name, double seconds, std::function<void(Driver&)
             }};
 }
 
-void Burn(Driver&) { Level().OnFoodBurned(0); }
+void Burn(Driver&) {
+    Level().OnFoodBurned(0);
+}
 
 }  // namespace
 
@@ -103,7 +109,8 @@ GalleryEntries LevelGallery() {
                   Level().DisplayActiveIcon();
                   game.TapAction("PuddingItemController::OnClickPudding");
               }),
-        After("level_ready_hint", 0.6, [](Driver&) { BuildWhole([] { AddReadyHint(Popups(), Level()).CanShowTut(); }); }),
+        After("level_ready_hint", 0.6,
+              [](Driver&) { BuildWhole([] { AddReadyHint(Popups(), Level()).CanShowTut(); }); }),
         After("level_booster_advice", 0.6, [](Driver&) { BuildWhole([] { AddItemHelper(Popups()); }); }),
         {"level_pause", Pause},
         AfterPause("level_quit", "Pause/Exit"),
