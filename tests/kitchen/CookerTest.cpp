@@ -219,6 +219,40 @@ TEST_F(Cookers, APizzaWaitsForAFreeOvenAndLooksRawBakedAndBurned) {
     EXPECT_EQ(crust(oven.Owner())->color, Color());
 }
 
+TEST_F(Cookers, AnOvenThatIsOnlyAPictureShowsItsLockUntilItIsInUse) {
+    Open(Kind::PizzaMachineController, {.upgrades = 2});
+    for (const int index : {1, 2}) {
+        auto& oven = Spawn<PizzaMachineBase>();
+        oven.id = MACHINE;
+        oven.countMachine = index;
+        oven.machineSprite = oven.Owner().Add<Image>();
+        oven.locked = oven.Owner().AddChild("Lock").Add<Image>();
+        Step();
+        EXPECT_EQ(oven.locked->IsLive(), index == 2);
+        EXPECT_FALSE(oven.FillIngredent());
+    }
+}
+
+TEST_F(Cookers, AnAnimatorDriverPlaysSkinsAndPauses) {
+    auto& driver = Spawn<MecanimAnimationController>();
+    Object& lid = driver.Owner().AddChild("lid");
+    driver.animator = driver.Owner().Add<Animator>("kitchen/lid");
+    driver.skeletonMecanim = lid.Add<Skeleton>("kitchen/booster");
+    driver.SetMachineSkin("AutoServe");
+    EXPECT_EQ(driver.skeletonMecanim->SkinName(), "AutoServe");
+
+    driver.Play({"glowing"});
+    Advance(0.2);
+    driver.Pause();
+    const float paused = lid.pose.alpha;
+    EXPECT_LT(paused, 1);
+    Advance(0.2);
+    EXPECT_EQ(lid.pose.alpha, paused);
+    driver.Resume();
+    Advance(0.2);
+    EXPECT_LT(lid.pose.alpha, paused);
+}
+
 TEST_F(Cookers, TheBinAnnouncesAForbiddenThrowAtMostFourTimesASecond) {
     for (const Kind kind : {Kind::BreadMachine, Kind::ApplePieMachineController}) {
         Open(kind, {.condition = ConditionKind::NothingThrownAway});

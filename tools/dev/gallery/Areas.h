@@ -8,11 +8,17 @@ GalleryEntries StartGallery();
 GalleryEntries AccountGallery();
 GalleryEntries KitGallery();
 GalleryEntries LevelGallery();
+GalleryEntries KitchenGallery();
 GalleryEntries SdkGallery();
 
 /// The gallery's areas, in the order of the contact sheet.
 inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
     StartGallery, AccountGallery, KitGallery, LevelGallery, SdkGallery,
+    StartGallery,
+    AccountGallery,
+    KitGallery,
+    KitchenGallery,
+    SdkGallery,
 };
 
 }  // namespace sizzlyn
