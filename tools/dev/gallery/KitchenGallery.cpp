@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+
 #include "engine/draw/Placement.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
