@@ -5,6 +5,7 @@
 #include "play/panels/UseItemPanel.h"
 #include "scenes/level/LevelPanels.h"
 #include "tests/play/LevelTest.h"
+#include "tests/support/SampleContent.h"
 
 namespace sizzlyn {
 namespace {
@@ -159,6 +160,24 @@ TEST_F(LevelEnd, TheTestersButtonWinsDespiteABrokenCondition) {
     Game().OnPlayerThrowFood(BUN);
     Game().OnClickCompleteLevel();
     EXPECT_TRUE(AwaitShown("WinPanel", 3));
+}
+
+TEST_F(LevelEnd, AnEventLevelReadsItsOwnRestaurantAndHandsNothingToTheMenu) {
+    RestaurantData fair = SampleRestaurant(FIRST_EVENT_CHAPTER, {}, {SampleIngredient(BUN)});
+    fair.restaurantName = "Fair";
+    UseRestaurant(fair);
+    level.chapter = fair.id;
+    plan.isEvent = true;
+    OpenAndStart();
+    Press("GameController::OnClickPause");
+    Advance(0.5);
+    EXPECT_EQ(TextAt("Pause/Level"), "Fair 1-1");
+
+    Back();
+    Game().OnClickCompleteLevel();
+    EXPECT_TRUE(AwaitShown("WinPanel", 3));
+    EXPECT_EQ(Levels().collectedGold, 0);
+    EXPECT_EQ(Classifier().winCount, 0);
 }
 
 TEST_F(LevelEnd, PausingFreezesTheLevelUnlessAnAdIsUp) {

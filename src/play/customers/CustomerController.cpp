@@ -173,9 +173,14 @@ Routine CustomerController::Serve(int foodId, int value, Vec3 from) {
     }
 
     if (!foodOrders.empty()) remainTime = std::min(remainTime + TOP_UP * waitTime, waitTime);
-    for (int i = 0; i < std::ssize(activeProducts); ++i)
-        activeProducts[i]->SetParent(*seatTarget->GetProductPos(i, std::ssize(activeProducts)));
+    CloseUpOrder();
     Pay(value);
+}
+
+void CustomerController::CloseUpOrder() const {
+    const int count = std::ssize(activeProducts);
+    if (count > 0) seatTarget->Shrink(count);
+    for (int i = 0; i < count; ++i) activeProducts[i]->SetParent(*seatTarget->GetProductPos(i, count));
 }
 
 Routine CustomerController::Receive(Ref<Product> icon, Vec3 from) {

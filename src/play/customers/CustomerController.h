@@ -63,6 +63,7 @@ private:
     void GiveHeart();
     Routine Serve(int foodId, int value, Vec3 from);
     Routine Receive(Ref<Product> icon, Vec3 from);
+    void CloseUpOrder() const;
     void Pay(int value) const;
     Routine Leave();
     void ReportUnserved() const;

@@ -9,12 +9,21 @@ namespace sizzlyn {
 
 void SeatController::Welcome(const Component& customer, int dishes, bool showsHeart) {
     occupant = customer;
-    orderBoard->size.y = boardHeights[std::clamp<int>(dishes, 1, boardHeights.size()) - 1];
+    FitTo(dishes);
     orderBoard->SetActive(true);
     tickIcon->SetActive(false);
     heartIcon->SetActive(showsHeart);
     UpdateWaitBar(1);
     Play(APPEAR);
+}
+
+void SeatController::Shrink(int dishes) const {
+    FitTo(dishes);
+    Play("Settle");
+}
+
+void SeatController::FitTo(int dishes) const {
+    orderBoard->size.y = boardHeights[std::clamp<int>(dishes, 1, boardHeights.size()) - 1];
 }
 
 void SeatController::Play(std::string_view anim) const {

@@ -39,12 +39,16 @@ public:
     /// A seat is given away as soon as a customer begins to leave, so the next one may have the board already.
     bool IsBoardOf(const Component& customer) const { return occupant == &customer; }
 
+    /// Closes the board up around what is left of the order.
+    void Shrink(int dishes) const;
     void Play(std::string_view anim) const;
     void UpdateWaitBar(float fillAmount) const;
     /// The anchor of one icon out of one to three; otherwise null.
     Object* GetProductPos(int index, int total) const;
 
 private:
+    void FitTo(int dishes) const;
+
     Ref<const Component> occupant;
 };
 

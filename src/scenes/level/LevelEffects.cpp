@@ -51,7 +51,7 @@ ComboTextController& AddRisingText(Object& parent, Vec2 offset, const TextStyle&
 }
 
 ComboTextController& AddCoinValue(Object& parent) {
-    return AddRisingText(parent, {92, 0}, PRIZE.Sized(52));
+    return AddRisingText(parent, {40, -66}, PRIZE.Sized(52));
 }
 
 template <class Prop>

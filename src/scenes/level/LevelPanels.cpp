@@ -180,7 +180,7 @@ UseItemPanel& AddUseItemPanel(Object& canvas) {
     const Showcase showcase = AddBoosterShowcase(panel);
     offer.itemIcon = showcase.icon;
     offer.reasonText = showcase.description;
-    offer.itemQuantity = AddBadge(panel, "Stock", {-170, -20, 76, 76}, 0).label;
+    offer.itemQuantity = AddBadge(panel, "Stock", {-170, -20}, 0).label;
     offer.useButton = AddButton(panel, "Use", {0, -200, 400, 130},
                                 {.text = "gp_item_use", .onClick = Call<&UseItemPanel::OnClickUseItem>(offer)})
                           .button;

@@ -81,6 +81,7 @@ LevelScene BuildLevel(Object& root, const LevelPlan& plan) {
     AddDisplays(game, hudCanvas);
     game.canvasWorld = AddCanvas(root, "CanvasWorld", CanvasKind::World);
     game.canvasWorld->layer = Stage::EFFECT_LAYER;
+    game.canvasWorld->localPosition.z = -1;  // Words go in front of the coins that fly past.
     AddProps(root);
     AddIdleHints(game, root);
 

@@ -47,7 +47,7 @@ struct LevelScene {
 /// Builds what every restaurant has: the top board, seats and customers, the pools, the effects and the panels.
 LevelScene BuildLevel(Object& root, const LevelPlan& plan);
 
-/// A walk-through's own customer, who comes in when its object is switched on. It is built switched off.
+/// A walk-through's own customer, added while the scene is built. It comes in when its object is switched on.
 struct ScriptedCustomer {
     int seat = 0;
     std::vector<int> order;

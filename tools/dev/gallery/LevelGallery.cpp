@@ -31,8 +31,10 @@ Object& Popups() {
 void Open(Driver& game, ObjectiveKind objective = ObjectiveKind::Gold) {
     DataController& data = *DataController::instance;
     data.LoadLocalData();
-    for (int id = 1; id < LEVEL; ++id) data.SetLevelState(1, id, 1);
+    for (int id = 1; id < LEVEL; ++id) data.SetLevelState(1, id, 2);
     data.SetRuby(120);
+    data.SetLevelState(2, 2, 1);
+    data.AddItem(ItemType::Double_Coin, 3);
     data.AddItem(ItemType::Pudding, 2);
 
     LevelData level = *LevelDataController::instance->GetLevelData(1, LEVEL);
