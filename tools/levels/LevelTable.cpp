@@ -7,7 +7,7 @@
 #include "scenes/kitchens/Method.h"
 #include "tools/levels/Challenge.h"
 #include "tools/levels/RestaurantTable.h"
-#include "tools/levels/Wave.h"
+#include "tools/levels/DealtWave.h"
 
 namespace sizzlyn {
 namespace {
@@ -24,7 +24,7 @@ constexpr int SECOND_SET_FROM = 12, SECOND_SET_FROM_IN_FIRST_CHAPTER = 5;
 /// In a level against the clock, the last customers are still being served when it runs out.
 constexpr float SERVED_IN_TIME = 0.8f;
 
-Wave Deal(const Course& course, Round round, int menuLevel, int customers) {
+DealtWave Deal(const Course& course, Round round, int menuLevel, int customers) {
     const auto key = fmt::format("{} {} {} {}", course.plan.chapter, round.level, round.state, course.brief.seed);
     std::uint64_t seed = 0;
     for (const char letter : key) seed = Random(seed + letter).Next();
@@ -41,7 +41,7 @@ float EstimateSecondsPerCustomer(const Course& course, Round round) {
     constexpr int SAMPLE = 20;
     constexpr float HANDLING_SECONDS = 1.5f;
 
-    const Wave wave = Deal(course, round, round.level, SAMPLE);
+    const DealtWave wave = Deal(course, round, round.level, SAMPLE);
     float taps = 0;
     std::map<int, float> busy;
     for (const Recipe* dish : wave.Dishes()) {
@@ -62,7 +62,7 @@ float EstimateSecondsPerCustomer(const Course& course, Round round) {
 int EstimateYield(const Course& course, Round round, Pace pace) {
     const Challenge challenge = Challenge::Of(course, round);
     const int customers = CustomersOf(challenge, pace);
-    const Wave wave = Deal(course, round, round.level, customers);
+    const DealtWave wave = Deal(course, round, round.level, customers);
 
     int yield = challenge.objective == ObjectiveKind::Hearts ? customers : static_cast<int>(wave.Dishes().size());
     if (challenge.objective == ObjectiveKind::Gold) {
@@ -110,7 +110,7 @@ void SetPace(LevelData& table, const Course& course, int state, Pace pace) {
     const Round round{table.id, state};
     const Challenge challenge = Challenge::Of(course, round);
     const int customers = CustomersOf(challenge, pace);
-    const Wave wave = Deal(course, round, round.level, customers);
+    const DealtWave wave = Deal(course, round, round.level, customers);
 
     table.customerIntervals[state] = pace.interval;
     table.customerWaitTime[state] = pace.patience;

@@ -18,6 +18,7 @@ Verb Advance, Tap, Press, Drag, Back, Type, Shot, Clock, Offline, Pause, Resume,
 Verb Level, Tutorial;
 Verb Look, State;
 Verb Demo;
+Verb Autoplay;
 
 struct Entry {
     std::string_view name;
@@ -27,6 +28,7 @@ struct Entry {
 // clang-format off
 inline constexpr Entry ALL[] = {
     {"advance", Advance},
+    {"autoplay", Autoplay},
     {"back", Back},
     {"clock", Clock},
     {"demo", Demo},

@@ -9,10 +9,10 @@
 namespace sizzlyn {
 
 /// The customers of one round and the dishes that they order between them.
-class Wave {
+class DealtWave {
 public:
     /// Deals from what is on the menu at `level`, and most from what is new on it.
-    Wave(const KitchenPlan& plan, int level, int customers, float dishesPerCustomer, Random& random);
+    DealtWave(const KitchenPlan& plan, int level, int customers, float dishesPerCustomer, Random& random);
 
     const std::vector<const Recipe*>& Dishes() const { return dishes; }
     /// As a level's `waves` has it.

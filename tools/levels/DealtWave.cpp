@@ -1,4 +1,4 @@
-#include "tools/levels/Wave.h"
+#include "tools/levels/DealtWave.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,13 +56,13 @@ std::vector<const Recipe*> DealDishes(const KitchenPlan& plan, int level, int co
 
 }  // namespace
 
-Wave::Wave(const KitchenPlan& plan, int level, int customers, float dishesPerCustomer, Random& random) {
+DealtWave::DealtWave(const KitchenPlan& plan, int level, int customers, float dishesPerCustomer, Random& random) {
     const int count = static_cast<int>(std::lround(static_cast<float>(customers) * dishesPerCustomer));
     orderSizes = DealOrderSizes(customers, count, random);
     dishes = DealDishes(plan, level, count, random);
 }
 
-std::string Wave::Text() const {
+std::string DealtWave::Text() const {
     std::string text;
     auto dish = dishes.begin();
     for (const int size : orderSizes) {
@@ -72,7 +72,7 @@ std::string Wave::Text() const {
     return text;
 }
 
-std::string Wave::SharesText() const {
+std::string DealtWave::SharesText() const {
     std::map<int, const Recipe*> kinds;
     for (const Recipe* dish : dishes) kinds[DishId(*dish)] = dish;
 
