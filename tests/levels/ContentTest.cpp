@@ -70,7 +70,8 @@ TEST_P(Content, LevelsAreVariedAndReplaysAskForMore) {
 }
 
 TEST_P(Content, TheMenuGrows) {
-    const auto atFirst = std::ranges::count(plan.recipes, 1, [&](const Recipe& dish) { return plan.UnlockLevel(dish); });
+    const auto atFirst =
+        std::ranges::count(plan.recipes, 1, [&](const Recipe& dish) { return plan.UnlockLevel(dish); });
     EXPECT_THAT(atFirst, testing::AnyOf(2, 3));
     EXPECT_GE(plan.recipes.size(), plan.chapter == 1 || IsEventChapter(plan.chapter) ? 5u : 8u);
 }

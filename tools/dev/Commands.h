@@ -17,11 +17,7 @@ void AddGenerateCommand(CLI::App& program, const DriverOptions& options);
 void AddLevelsCommand(CLI::App& program, const DriverOptions& options);
 
 inline constexpr auto COMMANDS = {
-    AddDriveCommand,
-    AddGalleryCommand,
-    AddGenerateCommand,
-    AddLevelsCommand,
-    AddBenchCommand,
+    AddDriveCommand, AddGalleryCommand, AddGenerateCommand, AddLevelsCommand, AddBenchCommand,
 };
 
 }  // namespace sizzlyn

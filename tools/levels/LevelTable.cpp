@@ -6,8 +6,8 @@
 
 #include "scenes/kitchens/Method.h"
 #include "tools/levels/Challenge.h"
-#include "tools/levels/RestaurantTable.h"
 #include "tools/levels/DealtWave.h"
+#include "tools/levels/RestaurantTable.h"
 
 namespace sizzlyn {
 namespace {

@@ -20,7 +20,8 @@ void Run(const DriverOptions& options) {
         }
     }
     if (missed > 0) {
-        throw DriverError(fmt::format("{} of {} figures miss their target; repeat with --seed {}", missed, figures, options.seed));
+        throw DriverError(
+            fmt::format("{} of {} figures miss their target; repeat with --seed {}", missed, figures, options.seed));
     }
     fmt::print("{} figures, none of which misses its target\n", figures);
 }
@@ -28,7 +29,9 @@ void Run(const DriverOptions& options) {
 }  // namespace
 
 void AddBenchCommand(CLI::App& program, const DriverOptions& options) {
-    program.add_subcommand("bench", "Measure the game's speed; meant for a release build")->callback([&options] { Run(options); });
+    program.add_subcommand("bench", "Measure the game's speed; meant for a release build")->callback([&options] {
+        Run(options);
+    });
 }
 
 }  // namespace sizzlyn

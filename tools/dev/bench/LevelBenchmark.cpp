@@ -48,7 +48,8 @@ std::vector<Figure> BenchLevelWithoutDrawing(const DriverOptions& options) {
 
     const double speed = TimesRealTime(rehearsal, tables.levels.back(), player);
     const double allocations = AllocationsPerFrame(rehearsal, tables.levels.back(), player);
-    return {{"a busy level without drawing", speed, "x real time", fmt::format("{} or more", LEAST_SPEED), speed >= LEAST_SPEED},
+    return {{"a busy level without drawing", speed, "x real time", fmt::format("{} or more", LEAST_SPEED),
+             speed >= LEAST_SPEED},
             {"allocations in its usual frame", allocations, "", "none", allocations == 0}};
 }
 

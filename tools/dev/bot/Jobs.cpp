@@ -8,12 +8,15 @@ namespace sizzlyn {
 namespace {
 
 bool IsFree(const Sight::Spot& spot, const std::vector<DishJob>& jobs) {
-    return spot.dish != 0 && spot.status != MachineStates::Burned && std::ranges::count(jobs, &spot, &DishJob::spot) == 0;
+    return spot.dish != 0 && spot.status != MachineStates::Burned &&
+           std::ranges::count(jobs, &spot, &DishJob::spot) == 0;
 }
 
 /// Of several, the one that is ready soonest.
 void ClaimWhole(DishJob& job, const StationPlan& station, const Sight& sight, const std::vector<DishJob>& jobs) {
-    const auto wait = [](const Sight::Spot& spot) { return spot.status == MachineStates::Working ? spot.timeRemain : 0; };
+    const auto wait = [](const Sight::Spot& spot) {
+        return spot.status == MachineStates::Working ? spot.timeRemain : 0;
+    };
     if (job.spot) return;
     for (const Sight::Spot& spot : DishSpots(sight, station)) {
         if (spot.dish != job.dish || !IsFree(spot, jobs) || (job.spot && wait(*job.spot) <= wait(spot))) continue;
@@ -50,15 +53,18 @@ std::vector<DishJob> PlanJobs(const Cookbook& cookbook, const Sight& sight) {
     }
 
     for (DishJob& job : jobs)
-        if (job.holder->Role() == StationRole::AssemblyPlates) ClaimWhole(job, plan.Station(job.holder->to.at(0)), sight, jobs);
+        if (job.holder->Role() == StationRole::AssemblyPlates)
+            ClaimWhole(job, plan.Station(job.holder->to.at(0)), sight, jobs);
     for (DishJob& job : jobs) ClaimWhole(job, *job.holder, sight, jobs);
     for (DishJob& job : jobs) ClaimPart(job, cookbook, sight, jobs);
 
     for (const auto& [holderId, staple] : cookbook.Staples()) {
         const StationPlan& holder = plan.Station(holderId);
         const auto needsPlate = [&holder](const DishJob& job) { return (job.spot ? job.at : job.holder) == &holder; };
-        for (auto spare = std::ssize(DishSpots(sight, holder)) - std::ranges::count_if(jobs, needsPlate); spare > 0; --spare)
-            ClaimPart(jobs.emplace_back(DishJob{.dish = staple, .isOrdered = false, .holder = &holder}), cookbook, sight, jobs);
+        for (auto spare = std::ssize(DishSpots(sight, holder)) - std::ranges::count_if(jobs, needsPlate); spare > 0;
+             --spare)
+            ClaimPart(jobs.emplace_back(DishJob{.dish = staple, .isOrdered = false, .holder = &holder}), cookbook,
+                      sight, jobs);
     }
     return jobs;
 }

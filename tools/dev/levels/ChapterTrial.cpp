@@ -22,7 +22,8 @@ bool IsUsual(const Player& player) {
     return player.hasUpgrades && player.tapsPerSecond == Bot::USUAL_TAPS_PER_SECOND;
 }
 
-RoundRecord PlayRound(const ChapterTrial& trial, Rehearsal& rehearsal, const LevelData& table, int state, bool isFinale) {
+RoundRecord PlayRound(const ChapterTrial& trial, Rehearsal& rehearsal, const LevelData& table, int state,
+                      bool isFinale) {
     constexpr int MOST = std::numeric_limits<int>::max();
     RoundRecord record{.leastGained = MOST, .leastGold = MOST};
     for (int i = 0; i < trial.seeds; ++i) {
@@ -65,7 +66,8 @@ void JudgeWins(const Course& course, const std::vector<LevelRecord>& records, in
 }
 
 /// Walks through the restaurant with an empty purse, winning each key and buying each upgrade when it is due.
-void JudgePrices(const Course& course, const ChapterTables& tables, const std::vector<LevelRecord>& records, Faults& faults) {
+void JudgePrices(const Course& course, const ChapterTables& tables, const std::vector<LevelRecord>& records,
+                 Faults& faults) {
     int gold = 0;
     for (const LevelData& level : tables.levels) {
         for (const Upgrade& upgrade : course.upgrades) {
@@ -73,7 +75,8 @@ void JudgePrices(const Course& course, const ChapterTables& tables, const std::v
             gold -= upgrade.isMachine ? tables.restaurant.GetMachine(upgrade.id)->UpgradePrice(upgrade.level - 1)
                                       : tables.restaurant.GetIngredient(upgrade.id)->UpgradePrice(upgrade.level - 1);
         }
-        if (gold < 0) return faults.push_back(fmt::format("the upgrades due by level {} lack {} gold", level.id, -gold));
+        if (gold < 0)
+            return faults.push_back(fmt::format("the upgrades due by level {} lack {} gold", level.id, -gold));
         for (int state = 0; state < level.key; ++state) gold += records[level.id - 1].rounds[state].leastGold;
     }
 }

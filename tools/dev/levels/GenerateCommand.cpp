@@ -15,8 +15,9 @@ namespace {
 int TuneAll(const Course& course, ChapterTables& tables) {
     int failed = 0;
     const auto tune = [&](std::size_t index) {
- Rehearsal rehearsal(course, tables.restaurant);
- return ToJson(Tune(rehearsal, tables.levels[index])); };
+        Rehearsal rehearsal(course, tables.restaurant);
+        return ToJson(Tune(rehearsal, tables.levels[index]));
+    };
     ForEachInParallel(tables.levels.size(), tune, [&](std::size_t index, const JobResult& result) {
         if (result.succeeded) tables.levels[index] = FromJson<LevelData>(result.text).value();
         failed += !result.succeeded;
@@ -44,7 +45,8 @@ void Generate(const std::vector<const KitchenPlan*>& plans, bool isDraft) {
 void AddGenerateCommand(CLI::App& program, const DriverOptions&) {
     CLI::App& command = *program.add_subcommand("generate", "Write the restaurants' records and tuned levels");
     const auto plans = AddChapterOptions(command);
-    const CLI::Option* draft = command.add_flag("--draft")->description("Estimate the levels at once, without playing them");
+    const CLI::Option* draft =
+        command.add_flag("--draft")->description("Estimate the levels at once, without playing them");
     command.callback([plans, draft] { Generate(*plans, draft->count() > 0); });
 }
 

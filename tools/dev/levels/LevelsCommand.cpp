@@ -12,12 +12,14 @@ constexpr std::array OBJECTIVES{"", "gold", "hearts", "dishes"};
 constexpr std::array CONDITIONS{"", "no burn", "no throw", "no leave"};
 
 void PrintRow(const LevelData& table, const std::vector<RoundRecord>& rounds, int seeds) {
-    std::string row = fmt::format("{:>2}-{:<2} {:<6}", table.chapter, table.id, OBJECTIVES.at(int(table.objectiveType[0])));
+    std::string row =
+        fmt::format("{:>2}-{:<2} {:<6}", table.chapter, table.id, OBJECTIVES.at(int(table.objectiveType[0])));
     for (std::size_t state = 0; state < rounds.size(); ++state) {
         const RoundRecord& round = rounds[state];
         const int objective = table.objective[state];
-        row += fmt::format(" | {:>4} {:<8} {}/{} {:>+4}% {:>3} s", objective, CONDITIONS.at(int(table.conditionType[state])),
-                           round.wins, seeds, 100 * (round.leastGained - objective) / objective, round.longestSeconds);
+        row += fmt::format(" | {:>4} {:<8} {}/{} {:>+4}% {:>3} s", objective,
+                           CONDITIONS.at(int(table.conditionType[state])), round.wins, seeds,
+                           100 * (round.leastGained - objective) / objective, round.longestSeconds);
     }
     fmt::print("{}\n", row);
 }
@@ -55,7 +57,8 @@ void AddLevelsCommand(CLI::App& program, const DriverOptions& options) {
     command.add_option("--taps-per-second", trial->player.tapsPerSecond, "The bot's speed")
         ->type_name("X")
         ->check(CLI::NonNegativeNumber);
-    command.add_flag_callback("--no-upgrades", [trial] { trial->player.hasUpgrades = false; }, "With the kitchen as it comes");
+    command.add_flag_callback(
+        "--no-upgrades", [trial] { trial->player.hasUpgrades = false; }, "With the kitchen as it comes");
     command.callback([plans, trial, &options] {
         trial->player.seed = options.seed;
         Run(*plans, *trial);

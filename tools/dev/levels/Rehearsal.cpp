@@ -20,9 +20,11 @@ Driver LaunchQuietly() {
 }  // namespace
 
 Rehearsal::Rehearsal(const Course& course, const RestaurantData& restaurant)
-    : course(course), listener([this](Log::Level level, std::string_view line) {
+    : course(course),
+      listener([this](Log::Level level, std::string_view line) {
           if (level == Log::Level::Error && firstError.empty()) firstError = line;
-      }), game(LaunchQuietly()) {
+      }),
+      game(LaunchQuietly()) {
     // Offline there are no ads and no requests to wait for.
     game.Simulation().device.isOnline = false;
     if (!game.AdvanceUntil([] { return bool(DataController::instance); })) throw DriverError("the game did not start");

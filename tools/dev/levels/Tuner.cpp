@@ -37,7 +37,11 @@ int SureYield(const LevelRun& run) {
 class RoundTuner {
 public:
     RoundTuner(Rehearsal& rehearsal, LevelData& table, int state)
-        : course(rehearsal.course), rehearsal(rehearsal), table(table), state(state), challenge(Challenge::Of(course, {table.id, state})) {}
+        : course(rehearsal.course),
+          rehearsal(rehearsal),
+          table(table),
+          state(state),
+          challenge(Challenge::Of(course, {table.id, state})) {}
 
     void Run() {
         Pace pace = Pace::For(MeasureSecondsPerCustomer() / LOAD, challenge.patience);
@@ -89,8 +93,9 @@ private:
             return "the bot cannot serve everybody in time";
 
         const auto served = static_cast<float>(run.totalServerCustomer - run.totalUnservedCustomer);
-        const bool lacksHearts = challenge.objective == ObjectiveKind::Hearts &&
-                                 static_cast<float>(run.totalHeart) < HEARTS_PER_CUSTOMER * std::min(served, Arrivals());
+        const bool lacksHearts =
+            challenge.objective == ObjectiveKind::Hearts &&
+            static_cast<float>(run.totalHeart) < HEARTS_PER_CUSTOMER * std::min(served, Arrivals());
         return lacksHearts ? "the bot earns too few hearts" : "";
     }
 
