@@ -119,7 +119,7 @@ TEST_F(APIControllerTest, RecordsDescribeThePresentPlayerAndDevice) {
               R"({"ad_platform":"p","ad_source":"s","ad_unit_name":"u","ad_format":"f","currency":"USD","value":0.5,)"
               R"("rechargePoint":"1","userType":"1"})");
     EXPECT_EQ(
-        ToJson(LoginInfo("app")),
+        ToJson(GameApi::LoginInfo("app")),
         fmt::format(R"({{"appId":"app","deviceId":"{}","version":"{}","os":"2","deviceName":"{}","userType":"f1"}})",
                     platform.device->UniqueId(), platform.device->AppVersion(), platform.device->Model()));
 }

@@ -3,7 +3,7 @@
 #include "engine/Host.h"
 #include "foundation/data/PlayerClassifyController.h"
 
-namespace sizzlyn {
+namespace sizzlyn::GameApi {
 
 LoginInfo::LoginInfo(std::string_view appId)
     : appId(appId),
@@ -22,4 +22,4 @@ void LoginInfo::ListFields(Fields& field) {
     field("userType", userType);
 }
 
-}  // namespace sizzlyn
+}  // namespace sizzlyn::GameApi

@@ -5,7 +5,8 @@
 
 #include "engine/json/Fields.h"
 
-namespace sizzlyn {
+/// The game's own login records. The client SDK has others of the same names.
+namespace sizzlyn::GameApi {
 
 /// How this device introduces itself to the back end.
 struct LoginInfo {
@@ -28,4 +29,4 @@ struct LoginResponse {
     void ListFields(Fields& field) { field("accessToken", accessToken); }
 };
 
-}  // namespace sizzlyn
+}  // namespace sizzlyn::GameApi
