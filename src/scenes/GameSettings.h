@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "sdk/client/KroSettings.h"
@@ -10,6 +11,8 @@ namespace sizzlyn {
 struct GameSettings {
     /// For the client SDK.
     KroSettings backEnd;
+    /// The attribution events for unlocking the second and the third restaurant.
+    std::array<std::string, 2> unlockEventTokens;
 };
 
 }  // namespace sizzlyn

@@ -10,6 +10,8 @@
 #include "scenes/account/LoginScene.h"
 #include "scenes/backend/InhouseAds.h"
 #include "scenes/kitchens/KitchenScene.h"
+#include "scenes/menu/MenuScene.h"
+#include "scenes/menu/ZonesScene.h"
 #include "scenes/startup/CommonPanels.h"
 #include "scenes/startup/StartupScenes.h"
 #include "sdk/client/KroCore.h"
@@ -44,6 +46,8 @@ void RegisterScenes(Engine& engine, const GameSettings& settings) {
     scenes.Register(SceneNames::LOADING, BuildLoadingScene);
     scenes.Register(SceneNames::LOGIN, BuildLoginScene);
     scenes.Register(SceneNames::RE_LOGIN, BuildLoginScene);
+    scenes.Register(SceneNames::MAIN_MENU, [settings](Object& root) { BuildMainMenu(root, settings); });
+    scenes.Register(SceneNames::ZONES, BuildZonesScene);
     RegisterKitchenScenes();
 
     RegisterMissingScenes(scenes);

@@ -24,9 +24,11 @@ public:
 
     /// The level being selected or played.
     LevelDataPtr currentLevel;
-    /// The level just won and its gold, until the menu has committed them.
+    /// The level just won and its gold, for the menu.
     LevelDataPtr lastestPassedLevel;
     int collectedGold = 0;
+    /// The menu has raised the level's state and paid its gold.
+    bool isWinCommitted = false;
     LevelDataPtr lastestLoseLevel;
     /// Empty until a level has ended.
     std::optional<PlayedLevelData> playedLevelData;

@@ -38,6 +38,7 @@ public:
 private:
     void OnClosed() override;
     void ShowTiles();
+    void ClearTiles();
     void ShowButtons(bool offersDoubling);
     void OnEarnReward();
     void Grant();

@@ -201,6 +201,7 @@ void GameController::Win() {
     if (!isEvent) {
         LevelDataController::instance->lastestPassedLevel = levelData;
         LevelDataController::instance->collectedGold = run.GoldReward();
+        LevelDataController::instance->isWinCommitted = false;
     }
     winPanel->Init(run.GoldReward(), levelData->GetRewardExperience());
     Reports().Won();

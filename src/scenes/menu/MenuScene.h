@@ -19,8 +19,8 @@ class SandwichPanelController;
 namespace MenuLayer {
 inline constexpr int BUTTONS = Kit::Layer::CANVAS + 10;
 /// Covers the map and its buttons, but leaves the balances in view.
-inline constexpr int DETAIL = Kit::Layer::CANVAS + 20;
-inline constexpr int TOP_BAR = Kit::Layer::CANVAS + 30;
+inline constexpr int DETAIL = Kit::Layer::POPUP - 20;
+inline constexpr int TOP_BAR = Kit::Layer::POPUP - 10;
 }  // namespace MenuLayer
 
 /// The main menu while it is being built. Each feature adds its controller, panels and buttons through this.

@@ -6,6 +6,7 @@ namespace sizzlyn {
 
 GalleryEntries StartGallery();
 GalleryEntries AccountGallery();
+GalleryEntries HubGallery();
 GalleryEntries KitGallery();
 GalleryEntries LevelGallery();
 GalleryEntries KitchenGallery();
@@ -15,6 +16,11 @@ GalleryEntries SdkGallery();
 inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
     StartGallery, AccountGallery, KitGallery, LevelGallery,   SdkGallery,
     StartGallery, AccountGallery, KitGallery, KitchenGallery, SdkGallery,
+    StartGallery,
+    AccountGallery,
+    HubGallery,
+    KitGallery,
+    SdkGallery,
 };
 
 }  // namespace sizzlyn

@@ -11,6 +11,7 @@ inline constexpr std::string_view LOGIN = "Login";
 inline constexpr std::string_view RE_LOGIN = "ReLogin";
 inline constexpr std::string_view LOADING = "Loading";
 inline constexpr std::string_view MAIN_MENU = "MainMenu";
+inline constexpr std::string_view ZONES = "Zones";
 inline constexpr std::string_view FIRST_TUTORIAL = "Restaurant19_1";
 
 }  // namespace sizzlyn::SceneNames

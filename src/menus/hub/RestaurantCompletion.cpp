@@ -1,0 +1,60 @@
+#include "menus/hub/RestaurantCompletion.h"
+
+#include <utility>
+
+#include "engine/scene/Find.h"
+#include "foundation/data/DataController.h"
+#include "foundation/ui/AudioController.h"
+#include "foundation/ui/Sounds.h"
+#include "menus/hub/MainMenuController.h"
+#include "menus/map/RestaurantCollection.h"
+#include "menus/map/Zones.h"
+
+namespace sizzlyn {
+namespace {
+
+constexpr int RESTAURANT_RUBIES = 40;
+constexpr int ZONE_RUBIES = 10;
+constexpr int ENERGY_MINUTES = 30;
+
+float ScrollMarkAfter(int chapter) {
+    if (Zones::EndsWith(chapter)) return Zones::OfRestaurant(chapter) < 2 ? 390 : 1020;
+    return static_cast<float>(925 - chapter % 5 * 100);
+}
+
+}  // namespace
+
+void RestaurantCompletion::Celebrate() {
+    StartRoutine(UnlockAndReward(DataController::instance->currentChapter));
+}
+
+Routine RestaurantCompletion::UnlockAndReward(int chapter) {
+    DataController& data = *DataController::instance;
+    RestaurantCollection& map = *menu->activeRestaurantCollection;
+
+    co_await RealSeconds(0.2);
+    data.SetRestaurantRewarded(chapter);
+    data.SetHighestRestaurant(chapter + 1);
+    co_await RealSeconds(0.2);
+    map.InitiateResBtns();
+    co_await RealSeconds(0.2);
+    if (chapter >= MAX_RESTAURANT) co_return;
+
+    if (Zones::EndsWith(chapter)) {
+        map.ScrollTo(ScrollMarkAfter(chapter), map.switchZone);
+        ShowReward(ZONE_RUBIES, map.Guard([&map] { map.ShowSwitchZoneTutorial(); }));
+        co_return;
+    }
+    Object* next = map.GetRestaurantById(chapter + 1);
+    map.ScrollTo(ScrollMarkAfter(chapter), next);
+    if (next) unlockEffect.Instantiate(*next).DestroyAfter(2);
+    PlaySfx(Sounds::UNLOCK);
+    co_await RealSeconds(1);
+    ShowReward(RESTAURANT_RUBIES, {});
+}
+
+void RestaurantCompletion::ShowReward(int rubies, std::function<void()> onClose) {
+    Find<IRewardPanel>()->Init({.ruby = rubies, .unlimitedEnergyMinutes = ENERGY_MINUTES, .canDouble = true, .onClose = std::move(onClose)});
+}
+
+}  // namespace sizzlyn

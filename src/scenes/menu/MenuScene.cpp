@@ -1,0 +1,151 @@
+#include "scenes/menu/MenuScene.h"
+
+#include "engine/widgets/Layout.h"
+#include "foundation/online/login/LoginPanelController.h"
+#include "foundation/ui/panels/QuitPanelController.h"
+#include "menus/hub/CurrencyCounter.h"
+#include "menus/hub/MainMenuController.h"
+#include "menus/hub/MenuEntry.h"
+#include "menus/hub/MenuHint.h"
+#include "menus/hub/RestaurantCompletion.h"
+#include "menus/hub/SandwichPanelController.h"
+#include "menus/map/RestaurantCollection.h"
+#include "menus/reward/RewardPanelController.h"
+#include "scenes/account/AccountPanels.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/menu/MapPanels.h"
+#include "scenes/menu/RewardPanels.h"
+#include "scenes/menu/ZoneMap.h"
+#include "scenes/startup/CommonPanels.h"
+
+namespace sizzlyn {
+
+using namespace Kit;
+
+namespace {
+
+/// From the window's edge to the middle of what is held to it.
+constexpr float TOP_INSET = MenuScene::TOP_BAR_HEIGHT / 2;
+constexpr float SIDE_INSET = 105;
+
+void AddControllers(MenuScene& menu) {
+    Object& hub = menu.root.AddChild("MainMenuController");
+    auto& controller = hub.Add<MainMenuController>();
+    menu.controller = controller;
+    controller.zoneCanvas = AddCanvas(menu.root, "CanvasZone");
+    controller.cameraCanvas = menu.cameraCanvas = AddCanvas(menu.root, "CanvasCamera");
+    controller.overlayCanvas = menu.overlayCanvas = AddCanvas(menu.root, "CanvasOverlay", CanvasKind::Overlay);
+    controller.itemProp = FlyingProp("icons/gift");
+
+    auto& hint = hub.Add<MenuHint>();
+    hint.menu = controller;
+    Object& hand = AddHand(*menu.cameraCanvas);
+    hand.layer = MenuLayer::TOP_BAR;
+    hint.instructionController = hand.Add<InstructionCanvasController>();
+
+    auto& entry = hub.Add<MenuEntry>();
+    entry.menu = controller;
+    entry.hint = hint;
+    entry.loginPrompt = AddLoginPromptPanel;
+    entry.loginRewardPanel = AddLoginRewardPanel;
+    entry.accountAlert = AddSignedInPanel;
+    entry.unlockEventTokens = menu.settings.unlockEventTokens;
+    controller.entry = entry;
+
+    controller.completion = hub.Add<RestaurantCompletion>();
+    controller.completion->menu = controller;
+}
+
+Object& AddSideColumn(Object& parent, std::string name, float side) {
+    constexpr float LENGTH = 740;
+    Object& column = AddColumn(parent, std::move(name),
+        {Anchors::At(side, 1), std::lerp(SIDE_INSET, -SIDE_INSET, side), -MenuScene::TOP_BAR_HEIGHT - 20 - LENGTH / 2, MenuScene::BUTTON_SIZE.x, LENGTH}, 30);
+    column.Get<Layout>()->alignment = {0.5f, 1};
+    return column;
+}
+
+void AddButtonAreas(MenuScene& menu) {
+    Object& buttons = AddGroup(*menu.cameraCanvas, "Buttons", Anchors::FILL);
+    buttons.layer = MenuLayer::BUTTONS;
+    menu.leftColumn = AddSideColumn(buttons, "LeftColumn", 0);
+    menu.rightColumn = AddSideColumn(buttons, "RightColumn", 1);
+    menu.bottomRow = AddRow(buttons, "BottomRow", {Anchors::BOTTOM, 0, SIDE_INSET, 1440, MenuScene::BUTTON_SIZE.y}, 36);
+    menu.bottomRow->Get<Layout>()->alignment = {1, 0.5f};
+
+    menu.shopSlot = AddGroup(buttons, "ShopSlot", {Anchors::BOTTOM_RIGHT, -SIDE_INSET, SIDE_INSET, 160, 160});
+    menu.controller->shopIcon = menu.shopSlot;
+    AddRoundButton(buttons, "Zones", {Anchors::BOTTOM_LEFT, SIDE_INSET, SIDE_INSET, 160, 160},
+        {.text = "zone_button", .icon = "icons/map", .skin = Skin::Blue, .onClick = Call<&MainMenuController::OnClickZoneBtn>(*menu.controller)});
+}
+
+void AddSideMenu(MenuScene& menu, Object& bar) {
+    auto& side = AddGroup(bar, "SideMenu", {Anchors::TOP_RIGHT, -SIDE_INSET, -TOP_INSET - 4}).Add<SandwichPanelController>();
+    side.Owner().Add<Animator>("ui/side_menu", "", TimeBase::Real);
+    menu.sideMenu = side;
+
+    Object& drawer = AddColumn(side.Owner(), "Drawer", {0, -64, 180, 0}, 18);
+    drawer.pivot = {0.5f, 1};
+    drawer.Add<Image>("ui/card");
+    drawer.Get<Layout>()->fitsContent = true;
+    drawer.Get<Layout>()->padding = {0, 26};
+    drawer.SetActive(false);
+    side.drawer = drawer;
+
+    const Place badge{Anchors::TOP_RIGHT, -12, -12};
+    Object& settings = *AddRoundButton(drawer, "Settings", {},
+        {.icon = "icons/settings", .skin = Skin::Blue, .onClick = Call<&SandwichPanelController::OnClickSettingBtn>(side)}).object;
+    side.settingNoti = AddBadge(settings, "Badge", badge).object;
+    side.achievementsBtn = menu.achievementsSlot = AddGroup(drawer, "AchievementsSlot", {Vec2(0), SizeOf(settings)});
+
+    side.sandwichBtn = AddRoundButton(side.Owner(), "Button", {0, 0, 108, 108},
+        {.icon = "icons/menu", .skin = Skin::Blue, .onClick = Call<&SandwichPanelController::OnClickSandwichBtn>(side)}).object;
+    side.sandwichNoti = AddBadge(*side.sandwichBtn, "Badge", badge).object;
+}
+
+/// The place of the top bar's counters, from the left.
+Place CounterPlace(int index) {
+    return {Anchors::TOP_LEFT, 200 + index * 360, -TOP_INSET, MenuScene::COUNTER_SIZE.x, MenuScene::COUNTER_SIZE.y};
+}
+
+CurrencyCounter& AddBalance(Object& bar, std::string name, const Place& place, CurrencyCounter::Currency currency, std::string_view icon, const Action& onClick) {
+    const IconTextParts parts = AddCounter(bar, std::move(name), place, {.text = 0, .icon = icon, .onClick = onClick});
+    auto& counter = parts.object->Add<CurrencyCounter>(currency);
+    counter.text = parts.label;
+    counter.icon = parts.icon->Owner();
+    counter.prop = FlyingProp(icon);
+    return counter;
+}
+
+void AddCounters(MenuScene& menu, Object& bar) {
+    using enum CurrencyCounter::Currency;
+    menu.controller->goldCounter = AddBalance(bar, "Gold", CounterPlace(1), Gold, "icons/coin", menu.onGoldClick);
+    menu.controller->rubyCounter = AddBalance(bar, "Ruby", CounterPlace(2), Ruby, "icons/ruby", menu.onRubyClick);
+    menu.map->keyCount = AddCounter(bar, "Keys", {Anchors::TOP_RIGHT, -310, -TOP_INSET, 220, 0}, {.text = 0, .icon = "icons/key"}).label;
+}
+
+/// All that the hub only gives room to.
+void AddFeatures(MenuScene& menu) {
+    menu.controller->uiQuitPanel = AddQuitPanel(*menu.overlayCanvas);
+}
+
+}  // namespace
+
+void BuildMainMenu(Object& root, const GameSettings& settings) {
+    MenuScene menu{.settings = settings, .root = root};
+    AddControllers(menu);
+    AddZoneMap(menu);
+    AddMapPanels(menu);
+    AddButtonAreas(menu);
+
+    Object& bar = AddGroup(*menu.cameraCanvas, "TopBar", Anchors::FILL);
+    bar.layer = MenuLayer::TOP_BAR;
+    menu.energySlot = AddGroup(bar, "EnergySlot", CounterPlace(0));
+    AddSideMenu(menu, bar);
+    menu.rewardPanel = AddRewardPanel(*menu.cameraCanvas);
+
+    AddFeatures(menu);
+    // Last, since the features say what a tap on them does.
+    AddCounters(menu, bar);
+}
+
+}  // namespace sizzlyn
