@@ -83,7 +83,8 @@ void MenuEntry::ScrollToRestaurant() {
         const int next = Zones::FirstLockedRestaurant();
         const int newest = Data().IsRestaurantUnlocked(next) ? next : next - 1;
         const bool isOnMap = Zones::OfRestaurant(newest) == Zones::Current();
-        Map().ScrollTo(static_cast<float>(FIRST_PLOT_MARK - (next - 2) % 5 * 135), Map().GetRestaurantById(isOnMap ? newest : next));
+        Map().ScrollTo(static_cast<float>(FIRST_PLOT_MARK - (next - 2) % 5 * 135),
+                       Map().GetRestaurantById(isOnMap ? newest : next));
     }
 }
 
@@ -94,7 +95,8 @@ Routine MenuEntry::Enter() {
     Time::SetScale(1);
     PlayMusic(Sounds::MUSIC_MENU);
     Map().InitiateResBtns();
-    if (!Prefs().HasKey(FIRSRT_RUN_TIMESTAMP_HASH)) Prefs().SetFloat(FIRSRT_RUN_TIMESTAMP_HASH, static_cast<float>(WallClock::Now()));
+    if (!Prefs().HasKey(FIRSRT_RUN_TIMESTAMP_HASH))
+        Prefs().SetFloat(FIRSRT_RUN_TIMESTAMP_HASH, static_cast<float>(WallClock::Now()));
     StartRoutine(CollectLevelRewards());
     TrackUnlocks();
 
@@ -105,7 +107,8 @@ Routine MenuEntry::Enter() {
 void MenuEntry::TrackUnlocks() const {
     const auto track = [](int chapter, const std::string& token, bool wasSent) {
         if (wasSent || !Data().IsRestaurantUnlocked(chapter)) return wasSent;
-        Host().attribution->TrackEvent(token, fmt::format("unlock_res_{}_zone_1", chapter), std::to_string(Data().GetTotalKeyGranted()));
+        Host().attribution->TrackEvent(token, fmt::format("unlock_res_{}_zone_1", chapter),
+                                       std::to_string(Data().GetTotalKeyGranted()));
         return true;
     };
     Data().SetIsUnlockRes2Tracking(track(2, unlockEventTokens[0], Data().IsUnlockRes2Tracking()));
@@ -165,7 +168,8 @@ void MenuEntry::CommitWin(LevelId level) {
     Data().SetLevelState(level.chapter, level.id, WinsOf(level) + 1);
 
     const int gold = std::exchange(Levels().collectedGold, 0);
-    if (const Object* button = Map().GetRestaurantById(level.chapter); button && gold != 0) menu->IncreaseCoin(button->Position(), gold);
+    if (const Object* button = Map().GetRestaurantById(level.chapter); button && gold != 0)
+        menu->IncreaseCoin(button->Position(), gold);
     Data().AddGold(gold);
     Data().SaveData(true);
     if (gold > 0) APIController::Instance->LogEventEarnGold(gold, "win_level");
@@ -212,18 +216,21 @@ int MenuEntry::GetDetailPanelIndex() {
     const std::int64_t budget = data.Gold() + std::int64_t{GOLD_PER_RUBY} * data.Ruby();
     const RestaurantData& restaurant = data.CurrentRestaurant();
     for (const MachineData& machine : restaurant.machines) {
-        if (data.GetMachineUpgradeCost(machine.id) < budget && data.IsMachineUnlocked(machine.id, -1) && data.GetMachineLevel(machine.id) < MAX_UPGRADE_LEVEL)
+        if (data.GetMachineUpgradeCost(machine.id) < budget && data.IsMachineUnlocked(machine.id, -1) &&
+            data.GetMachineLevel(machine.id) < MAX_UPGRADE_LEVEL)
             return MenuTab::MACHINES;
     }
     for (const IngredientData& ingredient : restaurant.ingredients) {
-        if (data.GetIngredientUpgradeCost(ingredient.id) < budget && data.IsIngredientUnlocked(ingredient.id, -1) && data.GetIngredientLevel(ingredient.id) < MAX_UPGRADE_LEVEL)
+        if (data.GetIngredientUpgradeCost(ingredient.id) < budget && data.IsIngredientUnlocked(ingredient.id, -1) &&
+            data.GetIngredientLevel(ingredient.id) < MAX_UPGRADE_LEVEL)
             return MenuTab::INGREDIENTS;
     }
     return MenuTab::LEVELS;
 }
 
 Routine MenuEntry::_DisplayMenuPanel() {
-    if (!Data().IsTutorialCompleted(PLAY_BUTTON_TUTORIAL) && WinsOf(SECOND_LEVEL) == 0) UIController::instance->SetCanBack(false);
+    if (!Data().IsTutorialCompleted(PLAY_BUTTON_TUTORIAL) && WinsOf(SECOND_LEVEL) == 0)
+        UIController::instance->SetCanBack(false);
 
     if (!ShowSomethingNew()) {
         menu->setIndexTab(MenuTab::LEVELS);

@@ -22,7 +22,8 @@ void MenuHint::GiveHint() {
 void MenuHint::PointAtFirstRestaurant() {
     canInstruction = false;
     const RestaurantCollection& map = *menu->activeRestaurantCollection;
-    if (const Object* button = map.GetRestaurantById(1)) instructionController->InitUI(button->Position(), map.resBackground->content);
+    if (const Object* button = map.GetRestaurantById(1))
+        instructionController->InitUI(button->Position(), map.resBackground->content);
 }
 
 }  // namespace sizzlyn

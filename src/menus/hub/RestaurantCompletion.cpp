@@ -54,7 +54,8 @@ Routine RestaurantCompletion::UnlockAndReward(int chapter) {
 }
 
 void RestaurantCompletion::ShowReward(int rubies, std::function<void()> onClose) {
-    Find<IRewardPanel>()->Init({.ruby = rubies, .unlimitedEnergyMinutes = ENERGY_MINUTES, .canDouble = true, .onClose = std::move(onClose)});
+    Find<IRewardPanel>()->Init(
+        {.ruby = rubies, .unlimitedEnergyMinutes = ENERGY_MINUTES, .canDouble = true, .onClose = std::move(onClose)});
 }
 
 }  // namespace sizzlyn

@@ -51,10 +51,12 @@ void SandwichPanelController::SetOpen(bool isOpen) {
     isSandwichOpen = isOpen;
     UIController::instance->SetIsShowSandwichBtn(isOpen);
 
-    const bool hasAchievements = DataController::instance->GetLevelState(UNLOCKS_ACHIEVEMENTS.chapter, UNLOCKS_ACHIEVEMENTS.id) > 0;
+    const bool hasAchievements =
+        DataController::instance->GetLevelState(UNLOCKS_ACHIEVEMENTS.chapter, UNLOCKS_ACHIEVEMENTS.id) > 0;
     achievementsBtn->SetActive(hasAchievements);
     drawer->SetActive(true);
-    Owner().Get<Animator>()->Play(fmt::format("{}_{}", isOpen ? Popup::APPEAR : Popup::DISAPPEAR, hasAchievements ? 0 : 1));
+    Owner().Get<Animator>()->Play(
+        fmt::format("{}_{}", isOpen ? Popup::APPEAR : Popup::DISAPPEAR, hasAchievements ? 0 : 1));
 }
 
 void SandwichPanelController::OnClickSettingBtn() {

@@ -9,7 +9,8 @@ struct Phase {
     std::string_view next;
 };
 
-constexpr Phase PHASES[]{{AirPlaneAnimationController::IDLE, 5, "on"}, {"on", 12, "off"}, {"off", 7, AirPlaneAnimationController::IDLE}};
+constexpr Phase PHASES[]{
+    {AirPlaneAnimationController::IDLE, 5, "on"}, {"on", 12, "off"}, {"off", 7, AirPlaneAnimationController::IDLE}};
 
 /// How far along the map the airfield comes into view.
 constexpr float IN_VIEW_FROM = 0.6f;

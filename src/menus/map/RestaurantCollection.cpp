@@ -41,7 +41,8 @@ void RestaurantCollection::OnCreate() {
 
 void RestaurantCollection::InitiateResBtns() {
     DrawButtons();
-    if (Zones::Current() == INTRODUCED_ZONE && DataController::instance->HasRestaurantTutorial(ZONE_INTRODUCTION_TUTORIAL))
+    if (Zones::Current() == INTRODUCED_ZONE &&
+        DataController::instance->HasRestaurantTutorial(ZONE_INTRODUCTION_TUTORIAL))
         StartRoutine(IntroduceZone());
 }
 
@@ -101,8 +102,9 @@ void RestaurantCollection::Reveal(const Object& subject) {
 
 void RestaurantCollection::ShowSwitchZoneTutorial() {
     const std::size_t zone = Zones::Current();
-    if (!switchZone) return;
-    if (zone < SWITCH_ZONE_TUTORIALS.size() && !DataController::instance->HasRestaurantTutorial(SWITCH_ZONE_TUTORIALS[zone])) return;
+    if (zone < SWITCH_ZONE_TUTORIALS.size() &&
+        !DataController::instance->HasRestaurantTutorial(SWITCH_ZONE_TUTORIALS[zone]))
+        return;
 
     Reveal(*switchZone);
     UIController::instance->SetCanBack(false);

@@ -23,7 +23,7 @@ public:
     /// In the top bar.
     Ref<Label> keyCount;
     std::vector<Ref<RestaurantButton>> restaurantButtons;
-    /// The airfield, which the last map lacks.
+    /// The airfield.
     Ref<Object> switchZone;
     Ref<Object> iceCreamCar;
     Template<> switchZoneTutorial;

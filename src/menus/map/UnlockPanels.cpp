@@ -39,7 +39,8 @@ void ZoneUnlockPanelController::Init(int zone) {
 
 void ZoneUnlockPanelController::OnClickGo() {
     OnHide();
-    if (const int zone = Prefs().GetInt(SWITCH_ZONE_INDEX); zone < Zones::BUILDING) Find<MainMenuController>()->OnChooseZone(zone);
+    if (const int zone = Prefs().GetInt(SWITCH_ZONE_INDEX); zone < Zones::BUILDING)
+        Find<MainMenuController>()->OnChooseZone(zone);
 }
 
 std::string RestaurantNameKey(int chapter) {

@@ -14,7 +14,8 @@
 
 namespace sizzlyn {
 
-LevelUpPanelController& LevelUpPanelController::Spawn(const Template<LevelUpPanelController>& panel, int level, int rewards, Object& parent) {
+LevelUpPanelController& LevelUpPanelController::Spawn(const Template<LevelUpPanelController>& panel, int level,
+                                                      int rewards, Object& parent) {
     LevelUpPanelController& spawned = panel.Instantiate(parent);
     spawned.Init(level, rewards);
     return spawned;

@@ -14,7 +14,8 @@ public:
     Ref<Animator> anim;
     Template<> tapEffect;
 
-    static LevelUpPanelController& Spawn(const Template<LevelUpPanelController>& panel, int level, int rewards, Object& parent);
+    static LevelUpPanelController& Spawn(const Template<LevelUpPanelController>& panel, int level, int rewards,
+                                         Object& parent);
     void Init(int level, int rubies);
     /// Pays once, and leaves the panel open.
     void OnClickClaim();

@@ -11,8 +11,10 @@
 namespace sizzlyn {
 namespace {
 
-constexpr std::array PICTURED_ITEMS{RewardItem::GOLD, RewardItem::RUBY, RewardItem::UNLIMITED_ENERGY, ItemType::IceCream, ItemType::Pudding,
-    ItemType::Anti_OverCook, ItemType::Double_Coin, ItemType::Instant_Cook, ItemType::AutoServe, ItemType::Add_Customers, ItemType::Add_Seconds, ItemType::Second_Chance};
+constexpr std::array PICTURED_ITEMS{RewardItem::GOLD,        RewardItem::RUBY,       RewardItem::UNLIMITED_ENERGY,
+                                    ItemType::IceCream,      ItemType::Pudding,      ItemType::Anti_OverCook,
+                                    ItemType::Double_Coin,   ItemType::Instant_Cook, ItemType::AutoServe,
+                                    ItemType::Add_Customers, ItemType::Add_Seconds,  ItemType::Second_Chance};
 
 }  // namespace
 

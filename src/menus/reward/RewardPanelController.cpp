@@ -22,7 +22,9 @@ constexpr float BOOSTER_PROP_SPEED = 1;
 constexpr std::string_view EARNING_SOURCE = "reward";
 
 std::vector<Items> LinesOf(const Reward& reward) {
-    std::vector<Items> lines{{RewardItem::GOLD, reward.gold}, {RewardItem::RUBY, reward.ruby}, {RewardItem::UNLIMITED_ENERGY, reward.unlimitedEnergyMinutes}};
+    std::vector<Items> lines{{RewardItem::GOLD, reward.gold},
+                             {RewardItem::RUBY, reward.ruby},
+                             {RewardItem::UNLIMITED_ENERGY, reward.unlimitedEnergyMinutes}};
     std::erase_if(lines, [](const Items& line) { return line.itemQuantity <= 0; });
     lines.insert(lines.end(), reward.items.begin(), reward.items.end());
     return lines;

@@ -44,7 +44,9 @@ void IslandElement::OnClick() {
 
 Routine IslandElement::Bounce() {
     for (const Beat& beat : BOUNCE) {
-        StartTween(picture->scale, Vec2(beat.scale), beat.seconds, beat.ease, [this](Vec2 scale) { picture->scale = scale; }).Keyed("island");
+        StartTween(picture->scale, Vec2(beat.scale), beat.seconds, beat.ease, [this](Vec2 scale) {
+            picture->scale = scale;
+        }).Keyed("island");
         co_await Seconds(beat.seconds);
     }
 }

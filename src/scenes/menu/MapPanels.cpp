@@ -31,8 +31,11 @@ struct Notice {
     Ref<Object> well;
 };
 
-Notice AddNotice(UnlockPanel& popup, const Words& title, Skin ribbon, std::string_view art, const ButtonOptions& button) {
-    Object& panel = AddPanel(popup.Owner(), {.title = title, .size = PANEL_SIZE, .ribbon = ribbon, .onClose = Call<&UnlockPanel::OnHide>(popup)});
+Notice AddNotice(UnlockPanel& popup, const Words& title, Skin ribbon, std::string_view art,
+                 const ButtonOptions& button) {
+    Object& panel =
+        AddPanel(popup.Owner(),
+                 {.title = title, .size = PANEL_SIZE, .ribbon = ribbon, .onClose = Call<&UnlockPanel::OnHide>(popup)});
     AddRays(panel, {-320, -20, 540, 540});
     Image& picture = AddPicture(panel, "Picture", {-320, -20, 480, 460}, art);
     Animate(picture.Owner(), Motion::BOB);
@@ -53,7 +56,8 @@ Label& AddKeyAdvice(Object& well, const Words& keys) {
 
 RestaurantUnlockPanel& AddRestaurantUnlockPanel(Object& parent) {
     auto& popup = AddPopup<RestaurantUnlockPanel>(parent, "RestaurantUnlockPanel");
-    const Notice notice = AddNotice(popup, Plain(""), Skin::Blue, BuildingArt(MAX_RESTAURANT + 1), FindKeysButton(popup));
+    const Notice notice =
+        AddNotice(popup, Plain(""), Skin::Blue, BuildingArt(MAX_RESTAURANT + 1), FindKeysButton(popup));
     popup.resImage = notice.picture;
     for (int chapter = 1; chapter <= MAX_RESTAURANT; ++chapter) popup.resSprites.push_back(BuildingArt(chapter));
     popup.resName = TitleOf(*notice.panel);
@@ -63,8 +67,9 @@ RestaurantUnlockPanel& AddRestaurantUnlockPanel(Object& parent) {
 
 RestaurantUnlockPanel& AddComingSoonPanel(Object& parent) {
     auto& popup = AddPopup<RestaurantUnlockPanel>(parent, "ComingSoonPanel");
-    const Notice notice = AddNotice(popup, Plain(""), Skin::Gold, BuildingArt(MAX_RESTAURANT + 1),
-                                    {.text = "common_ok", .onClick = Call<&RestaurantUnlockPanel::OnClickClose>(popup)});
+    const Notice notice =
+        AddNotice(popup, Plain(""), Skin::Gold, BuildingArt(MAX_RESTAURANT + 1),
+                  {.text = "common_ok", .onClick = Call<&RestaurantUnlockPanel::OnClickClose>(popup)});
     popup.resImage = notice.picture;
     popup.resName = TitleOf(*notice.panel);
     popup.unlockCondition = AddText(*notice.well, "Condition", {}, Plain(""));
@@ -77,7 +82,8 @@ ZoneUnlockPanelController& AddLockedZonePanel(Object& parent) {
     auto& popup = AddPopup<ZoneUnlockPanelController>(parent, "LockedZonePanel");
     const Notice notice = AddNotice(popup, "zone_locked_title", Skin::Blue, IslandArt(zone), FindKeysButton(popup));
     AddPicture(*notice.panel, "Lock", {-320, -150, 140, 140}, "icons/lock");
-    AddKeyAdvice(*notice.well, Key("res_unlock_message", DataController::instance->GetTotalKeyGranted(), Zones::KEYS_REQUIRED.at(zone)));
+    AddKeyAdvice(*notice.well, Key("res_unlock_message", DataController::instance->GetTotalKeyGranted(),
+                                   Zones::KEYS_REQUIRED.at(zone)));
     return popup;
 }
 
@@ -94,8 +100,9 @@ ZoneUnlockPanelController& AddNextZonePanel(Object& parent) {
 
 ZoneUnlockPanelController& AddZoneBuildingPanel(Object& parent) {
     auto& popup = AddPopup<ZoneUnlockPanelController>(parent, "ZoneBuildingPanel");
-    const Notice notice = AddNotice(popup, "res_comming_soon", Skin::Gold, IslandArt(Zones::BUILDING),
-                                    {.text = "common_ok", .onClick = Call<&ZoneUnlockPanelController::OnClickGo>(popup)});
+    const Notice notice =
+        AddNotice(popup, "res_comming_soon", Skin::Gold, IslandArt(Zones::BUILDING),
+                  {.text = "common_ok", .onClick = Call<&ZoneUnlockPanelController::OnClickGo>(popup)});
     AddText(*notice.well, "Message", Place::Inside(36), "zone_building_message", HEADING);
     return popup;
 }

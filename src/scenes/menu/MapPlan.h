@@ -1,29 +1,25 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
-#include "menus/map/Zones.h"
 #include "platform/base/Math.h"
 
 namespace sizzlyn {
 
-/// Where things stand on a zone's map, in pixels from the middle of its picture, y up.
+/// Where things stand on a zone's map: the middles of their bases, in pixels from the middle of the map, y up.
 struct MapPlan {
     /// From the zone's first restaurant on.
-    std::vector<Vec2> restaurants;
-    Vec2 truck;
-    std::array<Vec2, 2> eventStalls;
-    std::optional<Vec2> airfield;
+    std::vector<Vec2> restaurants{{-900, 0}, {-340, -390}, {200, 0}, {720, -390}};
+    Vec2 airfield{1100, 20};
+    Vec2 truck{-930, -400};
+    std::array<Vec2, 2> eventStalls{{{-530, 130}, {-290, 130}}};
 };
 
-inline const std::array<MapPlan, Zones::COUNT> MAP_PLANS{{
-    {{{-800, 150}, {-300, -130}, {200, 150}, {650, -130}}, {-1130, -130}, {{{-780, -280}, {-300, 280}}}, Vec2(1150, 130)},
-    {{{-800, 150}, {-300, -130}, {200, 150}, {650, -130}}, {-1130, -130}, {{{-780, -280}, {-300, 280}}}, Vec2(1150, 130)},
-    {{{-800, 150}, {-400, -130}, {0, 150}, {400, -130}, {750, 150}}, {-1130, -130}, {{{-780, -280}, {-400, 280}}}, Vec2(1150, -130)},
-    {{{-800, 150}, {-300, -130}, {200, 150}, {650, -130}}, {-1130, -130}, {{{-780, -280}, {-300, 280}}}, Vec2(1150, 130)},
-    {{{-300, 0}}, {-1130, -130}, {{{-780, -280}, {-800, 180}}}, std::nullopt},
-}};
+inline MapPlan MapPlanOf(int zone) {
+    constexpr int ZONE_OF_FIVE = 2;
+    if (zone != ZONE_OF_FIVE) return {};
+    return {.restaurants = {{-900, 0}, {-440, -390}, {60, 0}, {450, -390}, {800, 10}}, .airfield = {1130, -380}};
+}
 
 }  // namespace sizzlyn

@@ -59,7 +59,9 @@ void AddControllers(MenuScene& menu) {
 Object& AddSideColumn(Object& parent, std::string name, float side) {
     constexpr float LENGTH = 740;
     Object& column = AddColumn(parent, std::move(name),
-        {Anchors::At(side, 1), std::lerp(SIDE_INSET, -SIDE_INSET, side), -MenuScene::TOP_BAR_HEIGHT - 20 - LENGTH / 2, MenuScene::BUTTON_SIZE.x, LENGTH}, 30);
+                               {Anchors::At(side, 1), std::lerp(SIDE_INSET, -SIDE_INSET, side),
+                                -MenuScene::TOP_BAR_HEIGHT - 20 - LENGTH / 2, MenuScene::BUTTON_SIZE.x, LENGTH},
+                               30);
     column.Get<Layout>()->alignment = {0.5f, 1};
     return column;
 }
@@ -75,11 +77,15 @@ void AddButtonAreas(MenuScene& menu) {
     menu.shopSlot = AddGroup(buttons, "ShopSlot", {Anchors::BOTTOM_RIGHT, -SIDE_INSET, SIDE_INSET, 160, 160});
     menu.controller->shopIcon = menu.shopSlot;
     AddRoundButton(buttons, "Zones", {Anchors::BOTTOM_LEFT, SIDE_INSET, SIDE_INSET, 160, 160},
-        {.text = "zone_button", .icon = "icons/map", .skin = Skin::Blue, .onClick = Call<&MainMenuController::OnClickZoneBtn>(*menu.controller)});
+                   {.text = "zone_button",
+                    .icon = "icons/map",
+                    .skin = Skin::Blue,
+                    .onClick = Call<&MainMenuController::OnClickZoneBtn>(*menu.controller)});
 }
 
 void AddSideMenu(MenuScene& menu, Object& bar) {
-    auto& side = AddGroup(bar, "SideMenu", {Anchors::TOP_RIGHT, -SIDE_INSET, -TOP_INSET - 4}).Add<SandwichPanelController>();
+    auto& side =
+        AddGroup(bar, "SideMenu", {Anchors::TOP_RIGHT, -SIDE_INSET, -TOP_INSET - 4}).Add<SandwichPanelController>();
     side.Owner().Add<Animator>("ui/side_menu", "", TimeBase::Real);
     menu.sideMenu = side;
 
@@ -93,12 +99,18 @@ void AddSideMenu(MenuScene& menu, Object& bar) {
 
     const Place badge{Anchors::TOP_RIGHT, -12, -12};
     Object& settings = *AddRoundButton(drawer, "Settings", {},
-        {.icon = "icons/settings", .skin = Skin::Blue, .onClick = Call<&SandwichPanelController::OnClickSettingBtn>(side)}).object;
+                                       {.icon = "icons/settings",
+                                        .skin = Skin::Blue,
+                                        .onClick = Call<&SandwichPanelController::OnClickSettingBtn>(side)})
+                            .object;
     side.settingNoti = AddBadge(settings, "Badge", badge).object;
     side.achievementsBtn = menu.achievementsSlot = AddGroup(drawer, "AchievementsSlot", {Vec2(0), SizeOf(settings)});
 
     side.sandwichBtn = AddRoundButton(side.Owner(), "Button", {0, 0, 108, 108},
-        {.icon = "icons/menu", .skin = Skin::Blue, .onClick = Call<&SandwichPanelController::OnClickSandwichBtn>(side)}).object;
+                                      {.icon = "icons/menu",
+                                       .skin = Skin::Blue,
+                                       .onClick = Call<&SandwichPanelController::OnClickSandwichBtn>(side)})
+                           .object;
     side.sandwichNoti = AddBadge(*side.sandwichBtn, "Badge", badge).object;
 }
 
@@ -107,7 +119,8 @@ Place CounterPlace(int index) {
     return {Anchors::TOP_LEFT, 200 + index * 360, -TOP_INSET, MenuScene::COUNTER_SIZE.x, MenuScene::COUNTER_SIZE.y};
 }
 
-CurrencyCounter& AddBalance(Object& bar, std::string name, const Place& place, CurrencyCounter::Currency currency, std::string_view icon, const Action& onClick) {
+CurrencyCounter& AddBalance(Object& bar, std::string name, const Place& place, CurrencyCounter::Currency currency,
+                            std::string_view icon, const Action& onClick) {
     const IconTextParts parts = AddCounter(bar, std::move(name), place, {.text = 0, .icon = icon, .onClick = onClick});
     auto& counter = parts.object->Add<CurrencyCounter>(currency);
     counter.text = parts.label;
@@ -120,7 +133,8 @@ void AddCounters(MenuScene& menu, Object& bar) {
     using enum CurrencyCounter::Currency;
     menu.controller->goldCounter = AddBalance(bar, "Gold", CounterPlace(1), Gold, "icons/coin", menu.onGoldClick);
     menu.controller->rubyCounter = AddBalance(bar, "Ruby", CounterPlace(2), Ruby, "icons/ruby", menu.onRubyClick);
-    menu.map->keyCount = AddCounter(bar, "Keys", {Anchors::TOP_RIGHT, -310, -TOP_INSET, 220, 0}, {.text = 0, .icon = "icons/key"}).label;
+    menu.map->keyCount =
+        AddCounter(bar, "Keys", {Anchors::TOP_RIGHT, -310, -TOP_INSET, 220, 0}, {.text = 0, .icon = "icons/key"}).label;
 }
 
 /// All that the hub only gives room to.

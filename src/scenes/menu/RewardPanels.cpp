@@ -44,9 +44,14 @@ RewardPanelController& AddRewardPanel(Object& parent) {
 
     const Action claim = Call<&RewardPanelController::OnClickClaim>(reward);
     reward.claimBtn = AddButton(panel, "Claim", {0, -330, 400, 130}, {.text = "reward_claim", .onClick = claim}).button;
-    reward.claim1Btn = AddButton(panel, "ClaimOnce", {-250, -330, 400, 130}, {.text = "reward_claim", .skin = Skin::Blue, .onClick = claim}).button;
+    reward.claim1Btn = AddButton(panel, "ClaimOnce", {-250, -330, 400, 130},
+                                 {.text = "reward_claim", .skin = Skin::Blue, .onClick = claim})
+                           .button;
     reward.videoRewardBtn = AddButton(panel, "Double", {220, -330, 460, 130},
-        {.text = "reward_double", .icon = "icons/video", .onClick = Call<&RewardPanelController::OnClickWatchAds>(reward)}).button;
+                                      {.text = "reward_double",
+                                       .icon = "icons/video",
+                                       .onClick = Call<&RewardPanelController::OnClickWatchAds>(reward)})
+                                .button;
     return reward;
 }
 
@@ -55,13 +60,16 @@ LevelUpPanelController& AddLevelUpPanel(Object& parent) {
     levelUp.anim = levelUp.Owner().Get<Animator>();
     levelUp.tapEffect = AddSparkleBurst;
 
-    Object& panel = AddPanel(levelUp.Owner(), {.title = "level_up_title", .size = {860, 760}, .ribbon = Skin::Purple,
-        .onClose = Call<&LevelUpPanelController::DelayDeactive>(levelUp)});
+    Object& panel = AddPanel(levelUp.Owner(), {.title = "level_up_title",
+                                               .size = {860, 760},
+                                               .ribbon = Skin::Purple,
+                                               .onClose = Call<&LevelUpPanelController::DelayDeactive>(levelUp)});
     AddRays(panel, {0, 110, 420, 420});
     AddPicture(panel, "Star", {0, 120, 300, 300}, "icons/star");
     levelUp.levelText = AddText(panel, "Level", {0, 110, 200, 120}, Plain(""), TITLE.Sized(90));
     levelUp.rewardText = AddCounter(panel, "Reward", {0, -105}, {.text = Plain(""), .icon = "icons/ruby"}).label;
-    AddButton(panel, "Claim", {0, -250}, {.text = "reward_claim", .onClick = Call<&LevelUpPanelController::OnClickClaim>(levelUp)});
+    AddButton(panel, "Claim", {0, -250},
+              {.text = "reward_claim", .onClick = Call<&LevelUpPanelController::OnClickClaim>(levelUp)});
     return levelUp;
 }
 

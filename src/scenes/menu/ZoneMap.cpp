@@ -7,6 +7,7 @@
 #include "menus/map/CloudMovementController.h"
 #include "menus/map/RestaurantCollection.h"
 #include "menus/map/UnlockPanels.h"
+#include "menus/map/Zones.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MapPlan.h"
 #include "scenes/menu/MenuScene.h"
@@ -20,11 +21,17 @@ namespace {
 /// Less than the picture's 3360, so that pulling the map beyond an end shows no gap.
 constexpr float SCROLLED_WIDTH = 3140;
 constexpr Vec2 BUILDING_SIZE{380, 360};
-constexpr Vec2 STALL_SIZE{260, 240};
+constexpr Vec2 TRUCK_SIZE{320, 230};
+constexpr Vec2 STALL_SIZE{230, 220};
 constexpr int ANIMATED_RESTAURANT = 11;
 
+/// The place of something of that size that stands on a plot.
+Place StandingOn(Vec2 plot, Vec2 size) {
+    return {plot + Vec2(0, size.y / 2), size};
+}
+
 void AddNamePlate(Object& building, const Words& name) {
-    Object& plate = AddPicture(building, "Plate", {0, -190, 360, 64}, "ui/pill").Owner();
+    Object& plate = AddPicture(building, "Plate", {Anchors::BOTTOM, 0, -30, 360, 64}, "ui/pill").Owner();
     AddText(plate, "Name", Place::Inside(22, 2, 22, 8), name, HEADING.Sized(32)).wrap = false;
 }
 
@@ -37,12 +44,12 @@ Object& AddMarker(Object& building) {
 }
 
 RestaurantButton& AddRestaurant(Object& map, int chapter, Vec2 plot) {
-    Object& building = AddGroup(map, fmt::format("Restaurant{}", chapter), {plot, BUILDING_SIZE});
+    Object& building = AddGroup(map, fmt::format("Restaurant{}", chapter), StandingOn(plot, BUILDING_SIZE));
     auto& button = building.Add<RestaurantButton>();
     button.resIndex = chapter;
     MakeTappable(building, Call<&RestaurantButton::OnClick>(button));
 
-    button.picture = AddGroup(building, "Picture");
+    button.picture = AddGroup(building, "Picture", Anchors::BOTTOM);
     if (chapter == ANIMATED_RESTAURANT) {
         button.picture->Add<Skeleton>("map_lobster", "idle");
     } else {
@@ -55,11 +62,11 @@ RestaurantButton& AddRestaurant(Object& map, int chapter, Vec2 plot) {
 }
 
 Object& AddAirfield(Object& map, RestaurantCollection& collection, Vec2 plot) {
-    Object& airfield = AddGroup(map, "Airfield", {plot, BUILDING_SIZE});
+    Object& airfield = AddGroup(map, "Airfield", StandingOn(plot, BUILDING_SIZE));
     MakeTappable(airfield, Call<&RestaurantCollection::OnClickSwitchZone>(collection));
-    AddPicture(airfield, "Picture", {}, "map/airfield");
+    AddPicture(airfield, "Picture", Anchors::BOTTOM, "map/airfield");
 
-    auto& planes = AddGroup(airfield, "Planes").Add<AirPlaneAnimationController>();
+    auto& planes = AddGroup(airfield, "Planes", Anchors::BOTTOM).Add<AirPlaneAnimationController>();
     planes.planes = planes.Owner().Add<Skeleton>("map_planes", AirPlaneAnimationController::IDLE);
     collection.resBackground->onValueChanged.Bind<&AirPlaneAnimationController::OnScrollValueChange>(planes);
     AddNamePlate(airfield, "zone_airfield");
@@ -72,7 +79,10 @@ void AddClouds(Object& canvas) {
         Vec2 at;
         float speed;
     };
-    constexpr Cloud CLOUDS[]{{"map/cloud_1", {-620, 470}, 0.22f}, {"map/cloud_2", {380, 420}, 0.14f}, {"map/cloud_3", {1200, 500}, 0.3f}, {"map/cloud_2", {150, -520}, 0.26f}};
+    constexpr Cloud CLOUDS[]{{"map/cloud_1", {-620, 470}, 0.22f},
+                             {"map/cloud_2", {380, 420}, 0.14f},
+                             {"map/cloud_1", {1200, 500}, 0.3f},
+                             {"map/cloud_2", {150, -520}, 0.26f}};
     for (const Cloud& cloud : CLOUDS) {
         Object& object = AddPicture(canvas, "Cloud", cloud.at, cloud.art).Owner();
         object.opacity = 0.85f;
@@ -84,7 +94,7 @@ void AddClouds(Object& canvas) {
 
 void AddZoneMap(MenuScene& menu) {
     const int zone = Zones::Current();
-    const MapPlan& plan = MAP_PLANS.at(zone);
+    const MapPlan plan = MapPlanOf(zone);
     MainMenuController& controller = *menu.controller;
 
     Object& view = AddGroup(*controller.zoneCanvas, "RestaurantCollection", Anchors::FILL);
@@ -96,14 +106,17 @@ void AddZoneMap(MenuScene& menu) {
 
     Object& map = AddPicture(*collection.resBackground->content, "Map", {}, fmt::format("map/zone_{}", zone)).Owner();
     int chapter = Zones::FIRST_RESTAURANT.at(zone);
-    for (const Vec2 plot : plan.restaurants) collection.restaurantButtons.emplace_back(AddRestaurant(map, chapter++, plot));
-    if (plan.airfield) collection.switchZone = AddAirfield(map, collection, *plan.airfield);
+    for (const Vec2& plot : plan.restaurants)
+        collection.restaurantButtons.emplace_back(AddRestaurant(map, chapter++, plot));
+    collection.switchZone = AddAirfield(map, collection, plan.airfield);
 
-    menu.truckPlot = collection.iceCreamCar = AddGroup(map, "TruckPlot", {plan.truck, STALL_SIZE});
+    menu.truckPlot = collection.iceCreamCar = AddGroup(map, "TruckPlot", StandingOn(plan.truck, TRUCK_SIZE));
     for (std::size_t i = 0; i < menu.eventPlots.size(); ++i)
-        menu.eventPlots[i] = AddGroup(map, fmt::format("EventPlot{}", i + 1), {plan.eventStalls[i], STALL_SIZE});
+        menu.eventPlots[i] =
+            AddGroup(map, fmt::format("EventPlot{}", i + 1), StandingOn(plan.eventStalls[i], STALL_SIZE));
 
-    collection.keyBanner = AddCounter(map, "KeyBanner", {0, 0, 250, 72}, {.text = Plain(""), .icon = "icons/key"}).label;
+    collection.keyBanner =
+        AddCounter(map, "KeyBanner", {0, 0, 250, 72}, {.text = Plain(""), .icon = "icons/key"}).label;
     AddClouds(*controller.zoneCanvas);
 }
 

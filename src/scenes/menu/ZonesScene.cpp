@@ -21,7 +21,8 @@ IslandElement& AddIsland(Object& carousel, int zone) {
     MakeTappable(body, Call<&IslandElement::OnClick>(island));
     island.picture = AddPicture(body, "Picture", {0, 30, 720, 650}, IslandArt(zone)).Owner();
     Animate(*island.picture, Motion::BOB).speed = 0.4f + 0.04f * static_cast<float>(zone);
-    AddRibbon(body, "Name", {0, -320, 620, 0}, Key(ZoneNameKey(zone)), zone == Zones::BUILDING ? Skin::Gold : Skin::Red);
+    AddRibbon(body, "Name", {0, -320, 620, 0}, Key(ZoneNameKey(zone)),
+              zone == Zones::BUILDING ? Skin::Gold : Skin::Red);
 
     if (island.unlockKeyThreshold > 0)
         island.keyCount = AddCounter(body, "Keys", {0, -190, 320, 0}, {.text = Plain(""), .icon = "icons/key"}).object;
@@ -32,7 +33,7 @@ IslandElement& AddIsland(Object& carousel, int zone) {
 
 void BuildZonesScene(Object& root) {
     Object& canvas = AddCanvas(root);
-    AddBackdrop(canvas, "map/sea");
+    AddBackdrop(canvas, "map/islands_backdrop");
     AddPicture(canvas, "Cloud", {-560, 380}, "map/cloud_1").Owner().Add<CloudMovementController>().speed = 0.25f;
     AddPicture(canvas, "Cloud", {700, 440}, "map/cloud_2").Owner().Add<CloudMovementController>().speed = 0.15f;
 
@@ -47,7 +48,8 @@ void BuildZonesScene(Object& root) {
 
     AddText(canvas, "Title", {Anchors::TOP, 0, -85, 1300, 110}, "zone_title", TITLE.Sized(72));
     AddText(canvas, "Advice", {Anchors::BOTTOM, 0, 70, 1300, 70}, "zone_tap_to_enter", OUTLINED);
-    AddRoundButton(canvas, "Back", {Anchors::TOP_LEFT, 100, -90},
+    AddRoundButton(
+        canvas, "Back", {Anchors::TOP_LEFT, 100, -90},
         {.icon = "icons/arrow_left", .skin = Skin::Blue, .onClick = Call<&IslandPanelController::OnClickBack>(zones)});
 }
 

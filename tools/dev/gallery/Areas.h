@@ -14,13 +14,8 @@ GalleryEntries SdkGallery();
 
 /// The gallery's areas, in the order of the contact sheet.
 inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
-    StartGallery, AccountGallery, KitGallery, LevelGallery,   SdkGallery,
-    StartGallery, AccountGallery, KitGallery, KitchenGallery, SdkGallery,
-    StartGallery,
-    AccountGallery,
-    HubGallery,
-    KitGallery,
-    SdkGallery,
+    StartGallery,   AccountGallery, KitGallery,   LevelGallery,   SdkGallery, StartGallery, AccountGallery, KitGallery,
+    KitchenGallery, SdkGallery,     StartGallery, AccountGallery, HubGallery, KitGallery,   SdkGallery,
 };
 
 }  // namespace sizzlyn
