@@ -1,0 +1,340 @@
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
+#include "engine/Host.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Screen.h"
+#include "engine/scene/Find.h"
+#include "foundation/data/LevelDataController.h"
+#include "foundation/data/LoginType.h"
+#include "foundation/online/DatabaseController.h"
+#include "foundation/ui/flow/SceneNames.h"
+#include "menus/hub/CurrencyCounter.h"
+#include "menus/hub/MainMenuController.h"
+#include "menus/hub/MenuEntry.h"
+#include "menus/map/RestaurantCollection.h"
+#include "menus/map/Zones.h"
+#include "menus/reward/LevelUpPanelController.h"
+#include "menus/reward/RewardPanelController.h"
+#include "scenes/menu/RewardPanels.h"
+#include "tests/support/Journey.h"
+#include "tools/driver/Progress.h"
+
+namespace sizzlyn {
+namespace {
+
+TEST(ZoneRules, TheAirfieldLeadsToTheFurthestOpenZone) {
+    const std::tuple<int, int, std::optional<int>> cases[]{{0, 124, {}},
+                                                           {0, 125, 1},
+                                                           {1, 264, {}},
+                                                           {0, 300, 2},
+                                                           {2, 434, {}},
+                                                           {1, 435, 3},
+                                                           {3, 434, {}},
+                                                           {3, 435, Zones::BUILDING},
+                                                           {4, 435, Zones::BUILDING}};
+    for (const auto& [zone, keys, destination] : cases)
+        EXPECT_EQ(Zones::Destination(zone, keys), destination) << zone << ' ' << keys;
+    for (int chapter = 1; chapter <= MAX_RESTAURANT; ++chapter)
+        EXPECT_EQ(Zones::EndsWith(chapter), chapter == 4 || chapter == 8 || chapter == 13);
+}
+
+class MainMenu : public Journey {
+protected:
+    static constexpr int FIRST_VISIT = 202;
+
+    explicit MainMenu(DriverOptions options = {}) : Journey(std::move(options)) {
+        game.Stage([](Object&) {});
+        Data().LoadLocalData();
+        Data().GetTutorialData() = {201, FIRST_VISIT};
+    }
+
+    static DataController& Data() { return *DataController::instance; }
+    static LevelDataController& Levels() { return *LevelDataController::instance; }
+    static MainMenuController& Menu() { return *Find<MainMenuController>(); }
+    static RewardPanelController& Rewards() { return *Find<RewardPanelController>(); }
+
+    void Enter(double seconds = 1) {
+        game.LoadScene(SceneNames::MAIN_MENU);
+        game.Advance(seconds);
+    }
+
+    /// On a zone's map, with nothing in front of it.
+    void EnterZone(int zone, int keys) {
+        GrantKeys(keys);
+        Prefs().SetInt(ZONE_INDEX, zone);
+        Data().currentChapter = DataController::NO_CHAPTER;
+        Enter(2.5);
+        DismissPopups(game);
+    }
+
+    void ComeBackFromWinning(int chapter, int id, int gold = 0) {
+        auto level = std::make_shared<LevelData>();
+        level->chapter = Data().currentChapter = chapter;
+        level->id = id;
+        Levels().currentLevel = Levels().lastestPassedLevel = level;
+        Levels().collectedGold = gold;
+        Levels().isWinCommitted = false;
+        Enter(3);
+    }
+
+    void WaitForNextMenu() {
+        const Ref<MainMenuController> old = Find<MainMenuController>();
+        ASSERT_TRUE(game.AdvanceUntil([&] { return !old; }));
+        game.WaitForScene(SceneNames::MAIN_MENU);
+    }
+
+    bool Shows(std::string_view type) { return game.Look().WithType(type) != nullptr; }
+    bool Says(std::string_view text) { return game.Look().WithText(text) != nullptr; }
+    static int CountProps() {
+        return static_cast<int>(
+            std::ranges::count(Menu().cameraCanvas->Children(), "Prop", [](const auto& child) { return child->name; }));
+    }
+    static int Shown(const CurrencyCounter& counter) { return std::stoi(counter.text->Text()); }
+};
+
+TEST_F(MainMenu, TheFirstVisitPaysTheWinAndPointsAtTheCafe) {
+    Data().GetTutorialData().clear();
+    const int gold = Data().Gold();
+    ComeBackFromWinning(1, 1, 73);
+
+    EXPECT_EQ(Data().GetLevelState(1, 1), 1);
+    EXPECT_EQ(Data().Gold(), gold + 73);
+    EXPECT_EQ(Shown(*Menu().goldCounter), gold + 73);
+    EXPECT_TRUE(Says("1/15"));
+    EXPECT_TRUE(Shows("InstructionCanvasController"));
+    EXPECT_TRUE(Data().IsTutorialCompleted(FIRST_VISIT));
+    game.Back();
+    EXPECT_FALSE(Shows("QuitPanelController"));
+}
+
+TEST_F(MainMenu, AWinIsCommittedOnceThoughTheMenuIsLoadedAgain) {
+    GrantKeys(8);
+    Data().GetTutorialData().push_back(102000);
+    const int gold = Data().Gold();
+    ComeBackFromWinning(1, 9, 50);
+
+    game.TapAction("MainMenuController::OnClickZoneBtn");
+    game.WaitForScene(SceneNames::ZONES);
+    game.Back();
+    game.WaitForScene(SceneNames::MAIN_MENU);
+    game.Advance(3);
+
+    EXPECT_EQ(Data().GetLevelState(1, 9), 1);
+    EXPECT_EQ(Data().Gold(), gold + 50);
+    EXPECT_TRUE(Levels().lastestPassedLevel);
+    EXPECT_FALSE(Menu().isRewarding);
+}
+
+TEST_F(MainMenu, TheLoginPromptComesOnceAndOnlyOnline) {
+    GrantKeys(25);
+    ComeBackFromWinning(2, 6);
+    EXPECT_TRUE(Shows("LoginPanelController"));
+    ComeBackFromWinning(2, 6);
+    EXPECT_FALSE(Shows("LoginPanelController"));
+
+    Data().SetIsShowLogin(false);
+    game.Simulation().device.isOnline = false;
+    ComeBackFromWinning(2, 6);
+    EXPECT_FALSE(Shows("LoginPanelController"));
+    EXPECT_TRUE(Data().IsShowLogin());
+}
+
+TEST_F(MainMenu, ASignInIsAnnouncedAndRewarded) {
+    SetLoginType(LoginType::SignedIn);
+    Prefs().SetInt(ACCOUNT_STATUS_CHANGED, 1);
+    Enter();
+    EXPECT_TRUE(UIController::instance->uiLogin);
+    EXPECT_FALSE(Prefs().HasKey(ACCOUNT_STATUS_CHANGED));
+
+    GrantKeys(2);
+    const int rubies = Data().Ruby();
+    Enter();
+    game.TapAction("LoginPanelController::OnClickClaim");
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Step();
+        ASSERT_LE(Shown(*Menu().rubyCounter), rubies + 50);
+    }
+    EXPECT_EQ(Shown(*Menu().rubyCounter), rubies + 50);
+}
+
+TEST_F(MainMenu, AnUpgradeIsSuggestedOnlyBelowTheBudget) {
+    Data().currentChapter = 1;
+    int cheapest = std::numeric_limits<int>::max();
+    for (const MachineData& machine : Data().CurrentRestaurant().machines)
+        if (Data().IsMachineUnlocked(machine.id, -1))
+            cheapest = std::min(cheapest, Data().GetMachineUpgradeCost(machine.id));
+
+    Data().SetRuby(1);
+    Data().SetGold(cheapest - 20);
+    EXPECT_NE(MenuEntry::GetDetailPanelIndex(), MenuTab::MACHINES);
+    Data().AddGold(1);
+    EXPECT_EQ(MenuEntry::GetDetailPanelIndex(), MenuTab::MACHINES);
+}
+
+TEST_F(MainMenu, FlyInsLaunchABoundedNumberOfProps) {
+    EXPECT_EQ(SplitIntoShares(3, 5), (std::vector{0, 0, 0, 0, 3}));
+    Enter();
+    for (const auto& [rubies, props] : {std::pair{25, 10}, {3, 3}, {0, 0}, {-4, 0}}) {
+        Menu().IncreaseGem({}, rubies);
+        game.Advance(0.5);
+        EXPECT_EQ(CountProps(), props);
+        game.Advance(1.5);
+        EXPECT_EQ(CountProps(), 0);
+    }
+    Data().SetGold(7);
+    game.Advance(0.2);
+    EXPECT_EQ(Shown(*Menu().goldCounter), 7);
+}
+
+TEST_F(MainMenu, ARewardIsGrantedOnceHoweverItIsClaimed) {
+    Enter();
+    const int gold = Data().Gold();
+    const int puddings = Data().GetItemQuantity(ItemType::Pudding);
+    int closings = 0;
+    Rewards().Init({.gold = 200,
+                    .ruby = 5,
+                    .unlimitedEnergyMinutes = 30,
+                    .items = {{ItemType::Pudding, 2}, {ItemType::AutoServe, 1}},
+                    .canDouble = true,
+                    .onClose = [&] { ++closings; }});
+    game.Advance(0.5);
+    EXPECT_EQ(Rewards().topRewardLayer->Children().size(), 2);
+    EXPECT_EQ(Rewards().bottomRewardLayer->Children().size(), 3);
+    EXPECT_FALSE(game.Look().TappableFor("RewardPanelController::OnClickWatchAds"));
+
+    game.Back();
+    Rewards().OnClickClaim();
+    Rewards().OnHide();
+    game.Advance(2);
+    EXPECT_EQ(Data().Gold(), gold + 200);
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::Pudding), puddings + 2);
+    EXPECT_TRUE(Data().IsUnlimitedEnergy());
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(UIController::instance->StackLenght(), 0);
+    EXPECT_EQ(CountProps(), 0);
+}
+
+TEST_F(MainMenu, ARewardShownByTheCloseOfAnotherStaysOpen) {
+    Enter();
+    const int gold = Data().Gold();
+    Rewards().Init({.gold = 1, .onClose = [] { Rewards().Init({.gold = 10}); }});
+    for (int claim = 0; claim < 2; ++claim) {
+        game.TapAction("RewardPanelController::OnClickClaim");
+        game.Advance(1);
+    }
+    EXPECT_EQ(Data().Gold(), gold + 11);
+}
+
+TEST_F(MainMenu, TheLevelUpPanelPaysOnce) {
+    Enter();
+    const int rubies = Data().Ruby();
+    LevelUpPanelController::Spawn(AddLevelUpPanel, 4, 5, *Menu().cameraCanvas);
+    game.TapAction("LevelUpPanelController::OnClickClaim");
+    game.TapAction("LevelUpPanelController::OnClickClaim");
+    game.TapAction("LevelUpPanelController::DelayDeactive");
+    game.Advance(1.5);
+    EXPECT_EQ(Data().Ruby(), rubies + 5);
+    EXPECT_FALSE(Find<LevelUpPanelController>());
+}
+
+TEST_F(MainMenu, TheHintComesWhenIdleOnTheMapAndGoesAtATouch) {
+    Enter(5.5);
+    EXPECT_FALSE(Shows("InstructionCanvasController"));
+    game.Advance(1);
+    EXPECT_TRUE(Shows("InstructionCanvasController"));
+    game.Tap({1300, 60});
+    Menu().setIndexTab(MenuTab::POPUP);
+    game.Advance(7);
+    EXPECT_FALSE(Shows("InstructionCanvasController"));
+}
+
+TEST_F(MainMenu, ALockedRestaurantTellsItsPriceAndBackClosesThatBeforeOfferingToQuit) {
+    EnterZone(0, 3);
+    game.TapPath("Map/Restaurant2");
+    game.Advance(1);
+    EXPECT_TRUE(Says("You have 3/15 keys."));
+    game.Back();
+    game.Advance(0.5);
+    EXPECT_FALSE(Shows("RestaurantUnlockPanel"));
+    EXPECT_FALSE(Shows("QuitPanelController"));
+    game.Back();
+    game.Advance(0.5);
+    EXPECT_TRUE(Shows("QuitPanelController"));
+}
+
+TEST_F(MainMenu, CompletingAZoneLeadsByTapsToTheNext) {
+    EnterZone(0, 125);
+    const int rubies = Data().Ruby();
+    Data().currentChapter = 4;
+    Menu().DelayUnlockAndCollectReward();
+    game.TapAction("RewardPanelController::OnClickClaim");
+    EXPECT_EQ(Data().Ruby(), rubies + 10);
+    EXPECT_TRUE(Data().HasRestaurantRewarded(4));
+
+    game.TapAction("SwitchZoneBtn::OnClick");
+    game.Advance(0.5);
+    EXPECT_EQ(UIController::instance->StackLenght(), 1);
+    game.TapAction("ZoneUnlockPanelController::OnClickGo");
+    WaitForNextMenu();
+    game.Advance(0.5);
+    EXPECT_EQ(Prefs().GetInt(ZONE_INDEX), 1);
+    EXPECT_TRUE(Says("Lantern Town"));
+    EXPECT_TRUE(Data().IsTutorialCompleted(204));
+}
+
+TEST_F(MainMenu, AnIslandIsEnteredByASecondTapAndOnlyWithItsKeys) {
+    EnterZone(2, 300);
+    game.TapAction("MainMenuController::OnClickZoneBtn");
+    game.WaitForScene(SceneNames::ZONES);
+    const auto tapTwice = [&](std::string_view island) {
+        for (int tap = 0; tap < 2; ++tap) {
+            game.Advance(1);
+            game.TapPath(island);
+        }
+    };
+    tapTwice("Island3/Body");
+    game.Advance(2);
+    EXPECT_EQ(game.Look().scene, SceneNames::ZONES);
+
+    game.TapPath("Island2/Body");
+    tapTwice("Island1/Body");
+    game.WaitForScene(SceneNames::MAIN_MENU);
+    EXPECT_EQ(Prefs().GetInt(ZONE_INDEX), 1);
+}
+
+class MapInWindow : public MainMenu, public testing::WithParamInterface<Size2i> {
+protected:
+    MapInWindow() : MainMenu({.app = {.size = GetParam()}}) {}
+
+    bool IsWhollySeen(std::string_view path) {
+        const View view = game.Look();
+        const Node* node = view.AtPath(path);
+        return node && node->rect.min.x >= 0 && node->rect.Max().x <= Screen::Size().x;
+    }
+};
+
+TEST_P(MapInWindow, ShowsTheCurrentRestaurantAndNoGapAtItsEnds) {
+    for (int chapter = 1; chapter <= MAX_RESTAURANT; ++chapter) {
+        Data().currentChapter = chapter;
+        Prefs().SetInt(ZONE_INDEX, Zones::OfRestaurant(chapter));
+        Enter(0.05);
+        EXPECT_TRUE(IsWhollySeen(fmt::format("Map/Restaurant{}", chapter))) << chapter;
+    }
+    for (const float pull : {3000.0f, -3000.0f}) {
+        Menu().activeRestaurantCollection->resBackground->content->localPosition.x += pull;
+        game.Step();
+        const Rect map = FindObject("Map")->Get<Image>()->WindowBounds();
+        EXPECT_LE(map.min.x, 0);
+        EXPECT_GE(map.Max().x, Screen::Size().x);
+    }
+    EXPECT_TRUE(IsWhollySeen("Map/Airfield"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MapInWindow,
+                         testing::Values(Size2i(1024, 768), Size2i(1920, 1080), Size2i(2520, 1080)));
+
+}  // namespace
+
+}  // namespace sizzlyn
