@@ -107,6 +107,8 @@ Challenge Challenge::Of(const Course& course, Round round) {
         challenge.limit = Seconds;
         challenge.condition = None;
     }
+    // Full seats hold the queue back, so without a clock even a slow kitchen serves nearly every dish.
+    if (course.IsFinale(round) && challenge.objective == Dishes) challenge.limit = Seconds;
     return challenge;
 }
 

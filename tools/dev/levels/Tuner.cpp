@@ -1,6 +1,8 @@
 #include "tools/dev/levels/Tuner.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "tools/levels/Challenge.h"
 #include "tools/levels/LevelTable.h"
@@ -10,9 +12,8 @@ namespace {
 
 /// Apart from the seeds that `levels` tries, or it would prove nothing.
 constexpr std::uint64_t FIRST_SEED = 1000;
-constexpr int PLAYS = 2;
-/// A broken condition loses outright, however good the margin, so such rounds are played more often.
-constexpr int PLAYS_WITH_CONDITION = 3;
+/// By condition. A broken one loses outright, however good the margin, and a customer who leaves is the likeliest.
+constexpr std::array PLAYS{2, 3, 3, 6};
 constexpr int MAX_ADJUSTMENTS = 8;
 constexpr int PATIENCE_STEP = 3;
 
@@ -45,6 +46,8 @@ public:
 
     void Run() {
         Pace pace = Pace::For(MeasureSecondsPerCustomer() / LOAD, challenge.patience);
+        // One unlucky rush must not make a replay slacker than the play before it.
+        if (state > 0) pace.interval = std::min(pace.interval, table.customerIntervals[state - 1] + 1);
         std::optional<int> yield = YieldAt(pace);
         for (int step = 1; !yield; ++step) {
             if (step > MAX_ADJUSTMENTS) throw DriverError(fmt::format("state {}: {}", state, complaint));
@@ -53,7 +56,7 @@ public:
             yield = YieldAt(pace);
         }
         SetObjective(table, course, state, *yield);
-        if (course.IsFinale({table.id, state})) ShutOutTheWeak(pace, *yield);
+        if (course.IsFinale({table.id, state})) ShutOutTheWeak(*yield);
     }
 
 private:
@@ -75,7 +78,7 @@ private:
     std::optional<int> YieldAt(Pace pace) {
         SetPace(table, course, state, pace);
         std::optional<int> least;
-        for (int play = 0; play < (challenge.condition == ConditionKind::None ? PLAYS : PLAYS_WITH_CONDITION); ++play) {
+        for (int play = 0; play < PLAYS.at(static_cast<int>(challenge.condition)); ++play) {
             const Outcome outcome = Play(table, {}, play);
             complaint = ComplaintAbout(outcome);
             if (!complaint.empty()) return std::nullopt;
@@ -105,24 +108,11 @@ private:
         return static_cast<float>(seconds / table.customerIntervals[state]);
     }
 
-    /// By a higher objective or, where that would be unfair, by less patience.
-    void ShutOutTheWeak(Pace pace, int yield) {
-        for (int step = 0; step < MAX_ADJUSTMENTS; ++step) {
-            const int needed = static_cast<int>(static_cast<float>(WeakYield()) * ABOVE_THE_WEAK) + 1;
-            const int highest = static_cast<int>(static_cast<float>(yield) * HIGHEST_SHARE);
-            table.objective[state] = std::max(table.objective[state], std::min(needed, highest));
-            if (needed <= highest) return;
-
-            const LevelData fair = table;
-            pace.patience -= PATIENCE_STEP;
-            const std::optional<int> hurried = YieldAt(pace);
-            if (!hurried) {
-                table = fair;
-                return;
-            }
-            yield = *hurried;
-            SetObjective(table, course, state, yield);
-        }
+    /// Raises the objective out of their reach, as far as that stays fair.
+    void ShutOutTheWeak(int yield) {
+        const int needed = static_cast<int>(static_cast<float>(WeakYield()) * ABOVE_THE_WEAK) + 1;
+        const int highest = static_cast<int>(static_cast<float>(yield) * HIGHEST_SHARE);
+        table.objective[state] = std::max(table.objective[state], std::min(needed, highest));
     }
 
     int WeakYield() {
