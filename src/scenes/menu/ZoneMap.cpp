@@ -79,10 +79,8 @@ void AddClouds(Object& canvas) {
         Vec2 at;
         float speed;
     };
-    constexpr Cloud CLOUDS[]{{"map/cloud_1", {-620, 470}, 0.22f},
-                             {"map/cloud_2", {380, 420}, 0.14f},
-                             {"map/cloud_1", {1200, 500}, 0.3f},
-                             {"map/cloud_2", {150, -520}, 0.26f}};
+    constexpr Cloud CLOUDS[]{
+        {"map/cloud_1", {-620, 470}, 0.22f}, {"map/cloud_2", {380, 490}, 0.14f}, {"map/cloud_1", {1200, 450}, 0.3f}};
     for (const Cloud& cloud : CLOUDS) {
         Object& object = AddPicture(canvas, "Cloud", cloud.at, cloud.art).Owner();
         object.opacity = 0.85f;
