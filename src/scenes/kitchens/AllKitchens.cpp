@@ -12,6 +12,9 @@ namespace sizzlyn {
 static std::vector<KitchenPlan> ListKitchens() {
     std::vector<KitchenPlan> plans;
 
+    KITCHEN(PizzaFestival);
+    KITCHEN(WinterFair);
+
     KITCHEN(BreakfastCafe);
 
     std::ranges::sort(plans, {}, &KitchenPlan::chapter);
