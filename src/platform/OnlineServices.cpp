@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/ads/StandInAdMediation.h"
 #include "platform/analytics/LoggedAnalytics.h"
 #include "platform/cloud/http/HttpCloudAuth.h"
 #include "platform/cloud/http/HttpCloudDatabase.h"
@@ -21,6 +22,7 @@ void AddOnlineServices(Platform& platform, const OnlineOptions& options) {
     }
 
     platform.analytics = std::make_unique<LoggedAnalytics>(platform.dataDir, *platform.clock);
+    platform.adMediation = std::make_unique<StandInAdMediation>();
     platform.attribution = std::make_unique<LoggedAttribution>(platform.dataDir, *platform.clock);
 
     const CloudConnection connection(*platform.http, options.cloudUrl);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/ads/AdMediation.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/Attribution.h"
 #include "platform/audio/AudioOutput.h"
@@ -45,6 +46,7 @@ struct Platform {
     std::shared_ptr<ISecrets> secrets;
     std::unique_ptr<IAnalytics> analytics;
     std::unique_ptr<IAttribution> attribution;
+    std::unique_ptr<IAdMediation> adMediation;
     std::unique_ptr<IRemoteConfig> remoteConfig;
     std::unique_ptr<ICloudAuth> cloudAuth;
     std::unique_ptr<ICloudDatabase> cloudDatabase;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sdk/client/KroSettings.h"
+#include "shop/ads/AdTokens.h"
 
 namespace sizzlyn {
 
@@ -13,6 +14,7 @@ struct GameSettings {
     KroSettings backEnd;
     /// The attribution events for unlocking the second and the third restaurant.
     std::array<std::string, 2> unlockEventTokens;
+    AdTokens ads;
 };
 
 }  // namespace sizzlyn

@@ -12,9 +12,12 @@
 #include "scenes/kitchens/KitchenScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/ZonesScene.h"
+#include "scenes/shop/AdManagers.h"
 #include "scenes/startup/CommonPanels.h"
 #include "scenes/startup/StartupScenes.h"
+#include "sdk/ads/inhouse/AdInhouseController.h"
 #include "sdk/client/KroCore.h"
+#include "shop/ads/AdsController.h"
 
 namespace sizzlyn {
 namespace {
@@ -26,7 +29,7 @@ void AddManagers(Object& parent, const GameSettings& settings) {
     AddDataManagers(parent);
     AddAccountManagers(parent, settings);
     parent.AddChild("Kro").Add<KroCore>(settings.backEnd);
-    AddInhouseAds(parent);
+    AddAdManagers(parent, settings.ads).adInhouseController = AddInhouseAds(parent);
 }
 
 /// Gives the bare title backdrop to each scene that the start-up leads to and that has no builder.

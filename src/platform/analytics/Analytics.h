@@ -10,7 +10,7 @@ namespace sizzlyn {
 
 struct AnalyticsParameter {
     std::string name;
-    std::variant<std::string, std::int64_t> value;
+    std::variant<std::string, std::int64_t, double> value;
 
     bool operator==(const AnalyticsParameter&) const = default;
 };

@@ -10,6 +10,7 @@
 namespace sizzlyn {
 
 void OfferCycle::ShowPackInGame() {
+    onStep.Emit();
     const auto steps = DataController::instance->IsShowMiniShop == 1
                            ? std::vector{Step::StarterPack, Step::FlashSale, Step::Shop}
                            : std::vector{Step::RubyPacks, Step::Shop};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Template.h"
 
 namespace sizzlyn {
@@ -11,6 +12,8 @@ class GamePlayBuyRuby;
 class OfferCycle final : public Component {
 public:
     Template<GamePlayBuyRuby> rubyPanelPrefab;
+
+    Signal<> onStep;
 
     void ShowPackInGame();
 

@@ -39,7 +39,7 @@ void UseItemPanel::Init(int id) {
     Time::SetScale(0);
     PlaySfx(Sounds::POPUP);
 
-    tittle->SetKey(TitleOf(id));
+    tittle->SetKey(TitleOf(id), SECONDS);
     const std::string_view reason = ContinueReason(id, Find<GameController>()->run.goals.conditionType);
     if (!reason.empty()) reasonText->SetKey(reason);
     itemIcon->SetArt(Icons::OfItem(id));
