@@ -1,0 +1,73 @@
+#include "menus/levels/LevelBtnController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/animation/Skeleton.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Find.h"
+#include "engine/widgets/Label.h"
+#include "foundation/data/DataController.h"
+#include "foundation/data/LevelDataController.h"
+#include "menus/levels/LevelSelectorController.h"
+
+namespace sizzlyn {
+namespace {
+
+enum Cake { Played, Current, Locked };
+
+/// The level that the player has come to. Once all were played, it lies beyond the last.
+int FrontierOf(int chapter) {
+    DataController& data = *DataController::instance;
+    const int total = data.GetTotalLevelsPerRestaurant(chapter);
+    const int highest = std::min(total, data.GetHighestLevel(chapter));
+    const int next = data.GetNextLevel(chapter);
+    if (highest < next) return next;
+    return highest > 1 ? total + 1 : highest;
+}
+
+}  // namespace
+
+void LevelBtnController::Init(int newChapter, int newIndex) {
+    chapter = newChapter;
+    index = newIndex;
+    levelSelector = Find<LevelSelectorController>();
+    Owner().SetActive(true);
+    levelIndex->SetText(std::to_string(index));
+
+    const int frontier = FrontierOf(chapter);
+    const Cake cake = index < frontier ? Played : index == frontier ? Current : Locked;
+    canInteract = cake != Locked;
+    cakeBackground->SetArt(cakeSprites[cake]);
+    bgStar->SetActive(cake != Played);
+
+    DataController& data = *DataController::instance;
+    const int state = data.GetLevelState(chapter, index);
+    const bool isExtraJob = state == MAX_LEVEL_STATE && data.extraJobData.IsExtraJob(chapter, index);
+    extraJobslevel->SetActive(isExtraJob);
+    for (int wins = 1; const auto& star : stars) star->SetActive(wins++ == state && !isExtraJob);
+
+    StartRoutine(Settle());
+}
+
+Routine LevelBtnController::Settle() {
+    co_await Seconds(0.1f);
+    key->Owner().SetActive(canInteract && !DataController::instance->IsKeyGranted(chapter, index));
+    if (index == levelSelector->GetFocusLevelIndex()) OnSelectLevel();
+}
+
+void LevelBtnController::OnSelectLevel() {
+    if (!canInteract) return;
+
+    LevelDataController::instance->LoadLevel(chapter, index);
+    levelSelector->OnSelectLevel(*this);
+    key->Play("shake", true);
+    focusFrame->SetActive(true);
+}
+
+void LevelBtnController::OnLostFocus() const {
+    key->Play("idle", true);
+    focusFrame->SetActive(false);
+}
+
+}  // namespace sizzlyn

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/ui/panels/Popup.h"
+
+namespace sizzlyn {
+
+class Label;
+class TextField;
+
+/// Takes a gift code, and hands what it is worth to the reward popup.
+class GiftCodePanelController final : public Popup {
+public:
+    Ref<Object> sendGiftCodePanel;
+    Ref<Object> sendFailurePanel;
+    Ref<TextField> giftCodeInput;
+    Ref<Label> failureText;
+
+    void OnClickRewardBtn();
+    void OnClickRetryBtn() const { ShowFailurePage(false); }
+    void OnClickClose();
+
+    // The two answers to a code.
+    void OnRedeemSuccess(std::string_view response);
+    void GetGiftMessage(std::string_view message);
+
+private:
+    void OnCreate() override { Open(Stacking::OffStack); }
+    void OnClosed() override;
+    void ShowFailurePage(bool isShown) const;
+
+    bool isAsking = false;
+};
+
+}  // namespace sizzlyn

@@ -1,0 +1,184 @@
+#include "menus/settings/SettingPanelController.h"
+
+#include <charconv>
+#include <optional>
+#include <utility>
+
+#include "engine/Host.h"
+#include "engine/text/Localization.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextField.h"
+#include "engine/widgets/Toggle.h"
+#include "foundation/data/DataController.h"
+#include "foundation/data/LevelDataController.h"
+#include "foundation/data/LoginType.h"
+#include "foundation/online/DatabaseController.h"
+#include "foundation/ui/AudioController.h"
+#include "foundation/ui/Sounds.h"
+#include "foundation/ui/flow/SceneController.h"
+#include "foundation/ui/flow/SceneNames.h"
+#include "foundation/ui/panels/UIController.h"
+#include "menus/settings/LanguagesPanel.h"
+#include "menus/settings/RateUsController.h"
+#include "platform/base/Log.h"
+
+namespace sizzlyn {
+namespace {
+
+constexpr float HIDE_SECONDS = 0.4f;
+constexpr LevelId GIFT_CODE_LEVEL{1, 15};
+
+std::optional<int> ParseWhole(std::string_view text) {
+    int number = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace
+
+void SettingPanelController::OnShow() {
+    DataController& data = *DataController::instance;
+    GiftCode->SetActive(data.GetLevelState(GIFT_CODE_LEVEL.chapter, GIFT_CODE_LEVEL.id) > 0);
+    newVersionNotification->SetActive(data.CheckVersion());
+    TestGroup->SetActive(data.IsTestUser());
+    ShowAccount();
+    ShowSwitches();
+    UpdateLanguage();
+
+    Show();
+    PlaySfx(Sounds::POPUP);
+}
+
+void SettingPanelController::OnHide() {
+    Close(HIDE_SECONDS);
+}
+
+void SettingPanelController::ShowSwitches() const {
+    const AudioController& audio = *AudioController::instance;
+    musicSwitch->SetOn(audio.Music());
+    sfxSwitch->SetOn(audio.SFX());
+    vibrationSwitch->SetOn(audio.Vibration());
+}
+
+void SettingPanelController::ChangeMusic() const {
+    AudioController::instance->SetMusic(!AudioController::instance->Music());
+    ShowSwitches();
+}
+
+void SettingPanelController::ChangeSfx() const {
+    AudioController::instance->SetSFX(!AudioController::instance->SFX());
+    ShowSwitches();
+}
+
+void SettingPanelController::ChangeVibration() const {
+    AudioController::instance->SetVibration(!AudioController::instance->Vibration());
+    ShowSwitches();
+}
+
+void SettingPanelController::UpdateLanguage() const {
+    const std::string code = Prefs().GetString(Localization::LANGUAGE_CODE_KEY);
+    textLanguage->SetPlainText(code.empty() ? ENGLISH.code : code);
+}
+
+void SettingPanelController::OnClickLanguageBtn() const {
+    languagePanel->OnShow();
+}
+
+void SettingPanelController::OnClickRateUs() const {
+    rateUs->Spawn(true);
+}
+
+void SettingPanelController::OnClickContactUs() const {
+    FeedbackController::OpenMail(links.feedbackEmail);
+}
+
+void SettingPanelController::OnClickPolicy() const {
+    Host().device->OpenUrl(links.policyUrl);
+}
+
+void SettingPanelController::OnClickNewVersion() const {
+    Host().device->OpenUrl(links.storeUrl);
+}
+
+void SettingPanelController::OnClickGiftCodeBtn() {
+    if (Close()) OpenPopup(GiftCodePanel);
+}
+
+// The account
+
+void SettingPanelController::ShowAccount() const {
+    const bool isSignedIn = GetLoginType(LoginType::Unset) == LoginType::SignedIn;
+    BtnFBLogin->SetActive(!isSignedIn);
+    BtnFBLogged->SetActive(isSignedIn);
+    deleteAccountBtn->SetActive(isSignedIn);
+}
+
+void SettingPanelController::OnLoginClick() const {
+    if (Host().device->IsOnline()) {
+        Prefs().SetInt(ACCOUNT_STATUS_CHANGED, -1);
+        DatabaseController::instance->LoginWithFaceBook();
+    } else {
+        UIController::instance->uiNoInternet = OpenPopup(noInternetPanel);
+    }
+}
+
+void SettingPanelController::OnClickLogOut() {
+    if (std::exchange(hasLoggedOut, true)) return;
+
+    DatabaseController::instance->LogOutFacebook();
+    ShowAccount();
+    SceneController::instance->_LoadScene(SceneNames::MAIN_MENU);
+}
+
+void SettingPanelController::OnClickSaveProcess() const {
+    OpenPopup(Host().device->IsOnline() ? saveProcessPanelPrefab : noInternetPanel);
+}
+
+void SettingPanelController::OnClickDelete() const {
+    OpenPopup(deleteAccountPanel);
+}
+
+// For testers
+
+void SettingPanelController::CheatRuby1() const {
+    DataController::instance->CheatRuby();
+}
+
+void SettingPanelController::RemoveRuby() const {
+    DataController::instance->RemoveRuby();
+}
+
+void SettingPanelController::PlayAnyLevel() const {
+    if (ChapterInf->Text().empty() || LevelInf->Text().empty()) return;
+
+    const std::optional<int> chapter = ParseWhole(ChapterInf->Text());
+    const std::optional<int> level = ParseWhole(LevelInf->Text());
+    if (!chapter || !level) {
+        Log::Info("Can't Parse");
+        return;
+    }
+
+    DataController& data = *DataController::instance;
+    const RestaurantData* restaurant = data.GetRestaurantById(*chapter);
+    if (!restaurant || *level < 1 || *level > restaurant->LevelCount()) {
+        Log::Info("There is no level {}-{}", *chapter, *level);
+        return;
+    }
+
+    LevelDataController::instance->LoadLevel(*chapter, *level);
+    LevelDataController::instance->ForgetWin();
+    data.currentChapter = *chapter;
+    SceneController::instance->LoadScene(restaurant->sceneName, true);
+}
+
+void SettingPanelController::ResetFlashSale() const {
+    Prefs().SetFloat("fs_waittime", 0);
+    Prefs().SetFloat("FLASH_SALE", 0);
+}
+
+void SettingPanelController::OnClickClearAllData() const {
+    DataController::instance->ResetAllData();
+}
+
+}  // namespace sizzlyn
