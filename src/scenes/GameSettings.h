@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "menus/settings/SupportLinks.h"
 #include "sdk/client/KroSettings.h"
 #include "shop/ads/AdTokens.h"
 
@@ -15,6 +16,7 @@ struct GameSettings {
     /// The attribution events for unlocking the second and the third restaurant.
     std::array<std::string, 2> unlockEventTokens;
     AdTokens ads;
+    SupportLinks links;
 };
 
 }  // namespace sizzlyn

@@ -29,6 +29,8 @@ public:
     /// Shown while the box can be opened.
     Ref<Object> shine;
     Ref<Object> hand;
+    /// Covers the whole panel while the box opens: leaving the tab would take the box away, and its reward with it.
+    Template<> tapShield;
     Template<KeyPanelController> keyPanelPrefab;
     Template<Skeleton> keyPropPrefab;
     Template<> openBoxEffectPrefab;
@@ -48,6 +50,7 @@ private:
     Routine FlyKeyFrom(int level);
     void AnnounceFullBox();
     Routine DelayOpenBox();
+    void GrantGroupReward() const;
 
     Ref<LevelSelectorController> levelSelector;
     int chapter = 0;

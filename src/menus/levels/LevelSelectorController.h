@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "foundation/data/content/LevelId.h"
 #include "play/LevelServices.h"
 #include "progression/levels/LevelRows.h"
 
@@ -19,6 +21,9 @@ class LevelListScroll;
 /// selected one on the card, and starts it.
 class LevelSelectorController final : public Component, public ILevelStarter {
 public:
+    /// The first level whose key takes a second win.
+    static constexpr LevelId SECOND_WIN_LESSON{1, 11};
+
     Ref<Object> levelSelectPanel;
     Ref<Object> levelContainer;
     Ref<LevelListScroll> scroll;
@@ -28,6 +33,8 @@ public:
     Ref<Object> extraJob;
     Template<LevelBtnContainer> levelContainerPrefab;
     Template<> tapParticle;
+    /// Opens the buy-energy panel.
+    std::function<void()> onOutOfEnergy;
 
     void Init(int chapter);
     void HidePanel();

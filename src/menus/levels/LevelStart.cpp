@@ -1,11 +1,13 @@
 #include "menus/levels/LevelStart.h"
 
-#include "engine/Engine.h"
+#include <string>
+
 #include "engine/scene/SceneManager.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/content/TutorialScene.h"
 #include "foundation/ui/flow/SceneController.h"
+#include "foundation/ui/flow/SceneNames.h"
 
 namespace sizzlyn {
 namespace {
@@ -33,6 +35,11 @@ std::string TakeSceneOf(LevelId level, DataController& data) {
 }
 
 }  // namespace
+
+void ForgetWonLevel() {
+    LevelDataController::instance->lastestPassedLevel = nullptr;
+    LevelDataController::instance->collectedGold = 0;
+}
 
 bool StartLevel(LevelId level) {
     DataController& data = *DataController::instance;

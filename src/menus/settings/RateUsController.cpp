@@ -13,7 +13,7 @@ void RateUsController::Spawn(bool forceSpawn) {
 }
 
 void RateUsController::OnShow() {
-    ShowStars(0);
+    OnClickStar(0);
     Show();
     slidesIn = FirebaseServiceController::GetRateConfig() != "0";
     if (slidesIn) animator->Play("Appear1");
@@ -25,13 +25,9 @@ void RateUsController::OnHide() {
 }
 
 void RateUsController::OnClickStar(int star) {
-    ShowStars(star);
-}
-
-void RateUsController::ShowStars(int count) {
-    currentStar = count;
-    for (int index = 0; const auto& star : stars) star->SetActive(index++ < count);
-    continueBtn->SetActive(count > 0);
+    currentStar = star;
+    for (int index = 0; const auto& lit : stars) lit->SetActive(index++ < star);
+    continueBtn->SetActive(star > 0);
 }
 
 void RateUsController::OnClickContinue() {

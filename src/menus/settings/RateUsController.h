@@ -33,8 +33,6 @@ public:
     void ShowFeedBack();
 
 private:
-    void ShowStars(int count);
-
     /// The remote configuration chooses between two entrances.
     bool slidesIn = false;
     int currentStar = 0;

@@ -18,6 +18,7 @@
 #include "foundation/ui/flow/SceneController.h"
 #include "foundation/ui/flow/SceneNames.h"
 #include "foundation/ui/panels/UIController.h"
+#include "menus/levels/LevelStart.h"
 #include "menus/settings/LanguagesPanel.h"
 #include "menus/settings/RateUsController.h"
 #include "platform/base/Log.h"
@@ -167,7 +168,7 @@ void SettingPanelController::PlayAnyLevel() const {
     }
 
     LevelDataController::instance->LoadLevel(*chapter, *level);
-    LevelDataController::instance->ForgetWin();
+    ForgetWonLevel();
     data.currentChapter = *chapter;
     SceneController::instance->LoadScene(restaurant->sceneName, true);
 }

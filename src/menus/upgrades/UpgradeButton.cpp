@@ -8,8 +8,6 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/draw/Image.h"
 #include "engine/text/Localization.h"
-#include "foundation/ui/AudioController.h"
-#include "foundation/ui/Sounds.h"
 #include "menus/upgrades/UpgradeScreen.h"
 #include "play/boosters/ItemMessagePanel.h"
 
