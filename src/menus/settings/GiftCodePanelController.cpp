@@ -3,12 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/json/Json.h"
 #include "engine/scene/Find.h"
 #include "engine/text/Localization.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextField.h"
 #include "foundation/online/APIController.h"
-#include "menus/settings/GiftPack.h"
+#include "shop/packs/GiftPack.h"
 #include "shop/MenuServices.h"
 
 namespace sizzlyn {
@@ -22,8 +23,8 @@ void GiftCodePanelController::OnClickRewardBtn() {
 }
 
 void GiftCodePanelController::OnRedeemSuccess(std::string_view response) {
-    const std::optional<GiftPack> gift = GiftPack::Parse(response);
-    if (!gift) return GetGiftMessage(Tr("gift_code_unreadable"));
+    const std::optional<GiftPack> gift = FromJson<GiftPack>(response);
+    if (!gift || gift->ItemId.size() != gift->ItemAmount.size()) return GetGiftMessage(Tr("gift_code_unreadable"));
 
     Reward reward{.gold = gift->GoldAmount, .ruby = gift->RubyAmount, .unlimitedEnergyMinutes = gift->UnlimitedEnergyTime, .adsName = {}};
     for (std::size_t i = 0; i < gift->ItemId.size(); ++i) reward.items.push_back({gift->ItemId[i], gift->ItemAmount[i]});

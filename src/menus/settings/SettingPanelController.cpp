@@ -22,6 +22,7 @@
 #include "menus/settings/LanguagesPanel.h"
 #include "menus/settings/RateUsController.h"
 #include "platform/base/Log.h"
+#include "shop/offers/FlashSaleController.h"
 
 namespace sizzlyn {
 namespace {
@@ -174,8 +175,8 @@ void SettingPanelController::PlayAnyLevel() const {
 }
 
 void SettingPanelController::ResetFlashSale() const {
-    Prefs().SetFloat("fs_waittime", 0);
-    Prefs().SetFloat("FLASH_SALE", 0);
+    Prefs().SetFloat(FlashSaleController::WAIT_TIME, 0);
+    Prefs().SetFloat(FlashSaleController::FLASH_SALE, 0);
 }
 
 void SettingPanelController::OnClickClearAllData() const {

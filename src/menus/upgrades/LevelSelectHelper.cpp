@@ -4,11 +4,11 @@
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/rules/Saturate.h"
+#include "shop/exchanges/UpgradeWithRubyPanel.h"
 
 namespace sizzlyn {
 namespace {
 
-constexpr double GOLD_PER_RUBY = 20;
 /// Upgrades are suggested once this level was won.
 constexpr LevelId FIRST_ADVICE{1, 7};
 
@@ -16,7 +16,7 @@ constexpr LevelId FIRST_ADVICE{1, 7};
 
 int LevelSelectHelper::Budget() {
     const DataController& data = *DataController::instance;
-    return Saturate(data.Gold() + GOLD_PER_RUBY * data.Ruby());
+    return Saturate(data.Gold() + UpgradeWithRubyPanel::GOLD_PER_RUBY * static_cast<double>(data.Ruby()));
 }
 
 bool LevelSelectHelper::CanUpgrade(const UpgradeKind& kind) {

@@ -99,7 +99,7 @@ void UpgradeScreen::OnClickUpgrade() {
         Upgrade();
         APIController::Instance->LogEventSpentGold(price, kind.source);
     } else if (auto* exchange = Find<UpgradeWithRubyPanel>()) {
-        exchange->Init(price, Guard([this] { Upgrade(); }), std::string(kind.source));
+        exchange->Init(price, Guard([this] { Upgrade(); }), kind.source);
     }
 }
 

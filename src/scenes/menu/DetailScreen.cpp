@@ -121,10 +121,16 @@ LevelBtnContainer& AddLevelShelf(Object& list) {
     return row;
 }
 
+void OpenBoosterShop() {
+    constexpr int BOOSTER_TAB = 2;
+    if (auto* shop = Find<IShopWindow>()) shop->OpenShopPanel(BOOSTER_TAB);
+}
+
 void AddBoosters(Object& card) {
     Object& row = AddRow(card, "Boosters", {0, BOOSTER_ROW_Y, 640, 136}, 26);
     for (const int itemId : LEVEL_BOOSTERS) {
-        AddBoosterButton(row, {0, 0, 136, 136}, itemId);
+        ItemBtnController& button = AddBoosterButton(row, {0, 0, 136, 136}, itemId);
+        button.onClickBuy = OpenBoosterShop;
     }
 }
 
