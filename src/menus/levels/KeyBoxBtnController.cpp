@@ -8,6 +8,7 @@
 #include "engine/Host.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Action.h"
 #include "engine/input/InputRouter.h"
 #include "engine/widgets/Label.h"
 #include "foundation/data/DataController.h"
