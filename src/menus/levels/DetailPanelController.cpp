@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Host.h"
-#include "engine/text/Localization.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "foundation/data/DataController.h"
@@ -14,6 +13,7 @@
 #include "menus/MenuTab.h"
 #include "menus/levels/FreeGold.h"
 #include "menus/levels/LevelSelectorController.h"
+#include "menus/map/UnlockPanels.h"
 #include "menus/upgrades/IngredientUpgradeController.h"
 #include "menus/upgrades/MachineUpgradeController.h"
 
@@ -60,9 +60,7 @@ Routine DetailPanelController::Appear(int panelIndex) {
     animator->Play(APPEAR);
     PlaySfx(Sounds::POPUP);
 
-    const std::string& name = Data().CurrentRestaurant().restaurantName;
-    const Restaurant* restaurant = CurrentRestaurant();
-    restaurantName->SetText(restaurant ? TrOr(restaurant->nameKey, name) : name);
+    restaurantName->SetKey(RestaurantNameKey(Data().currentChapter));
 
     if (panelIndex == MenuTab::LEVELS) {
         OnClickLevelSelect();

@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <string>
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Template.h"
@@ -24,7 +23,6 @@ public:
     static constexpr int SECOND_WIN_TUTORIAL_ID = 62;
 
     struct Restaurant {
-        std::string nameKey;
         Template<IngredientUpgradeController> ingredientUpgrade;
         Template<MachineUpgradeController> machineUpgrade;
     };

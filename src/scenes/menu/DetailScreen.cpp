@@ -196,8 +196,7 @@ void AddSideTabs(DetailPanelController& detail, Object& panel) {
 }
 
 DetailPanelController::Restaurant ScreensOf(const KitchenPlan& plan) {
-    return {.nameKey = plan.NameKey(),
-            .ingredientUpgrade = [&plan](Object& parent) -> auto& { return AddIngredientUpgrades(parent, plan); },
+    return {.ingredientUpgrade = [&plan](Object& parent) -> auto& { return AddIngredientUpgrades(parent, plan); },
             .machineUpgrade = [&plan](Object& parent) -> auto& { return AddMachineUpgrades(parent, plan); }};
 }
 

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "engine/Host.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/ui/flow/SceneController.h"
+#include "menus/levels/FreeGold.h"
+#include "menus/levels/LevelBtnController.h"
+#include "menus/levels/LevelSelectorController.h"
+#include "menus/levels/LevelStart.h"
+#include "menus/upgrades/IngredientUpgradeController.h"
+#include "menus/upgrades/LevelSelectHelper.h"
+#include "menus/upgrades/MachineUpgradeController.h"
+#include "progression/levels/LevelListScroll.h"
+#include "tests/support/Journey.h"
+#include "tools/driver/MenuStaging.h"
+
+namespace sizzlyn {
+namespace {
+
+constexpr std::string_view PLAY = "LevelSelectorController::OnClickPlay";
+constexpr std::string_view UPGRADE = "UpgradeScreen::OnClickUpgrade";
+constexpr int OVEN = 1500;
+
+class RestaurantPanel : public Journey {
+protected:
+    RestaurantPanel() { EnterQuietMenu(game); }
+
+    static DataController& Data() { return *DataController::instance; }
+    static LevelSelectorController& Selector() { return *Find<LevelSelectorController>(); }
+    static int SelectedLevel() { return LevelDataController::instance->currentLevel->id; }
+    bool Shows(std::string_view text) const { return game.Look().WithText(text) != nullptr; }
+};
+
+TEST(LevelList, PutsTheBoxInTheFirstFreePlaceAndKeepsALevelInTheMiddleRow) {
+    using Rows = std::vector<LevelRow>;
+    EXPECT_EQ(LevelRowsUpTo(5, true), (Rows{{{1, 2, 3}}, {{4, 5}, true}}));
+    EXPECT_EQ(LevelRowsUpTo(6, true), (Rows{{{1, 2, 3}}, {{4, 5, 6}}, {{}, true}}));
+    EXPECT_EQ(LevelRowsUpTo(4, false), (Rows{{{1, 2, 3}}, {{4}}}));
+
+    EXPECT_EQ(LevelListScroll::OffsetOf(5, 2), 0);
+    EXPECT_EQ(LevelListScroll::OffsetOf(6, 5), 0);
+    EXPECT_EQ(LevelListScroll::OffsetOf(7, 5), 241);
+    EXPECT_EQ(LevelListScroll::OffsetOf(13, 5), 468);
+}
+
+TEST(FreeGoldDraw, IsMostlySmallAndNeverOutOfRange) {
+    Random random(1);
+    int small = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const int gold = FreeGold::Draw(random);
+        ASSERT_TRUE(gold >= 100 && gold < 500) << gold;
+        small += gold < 200 ? 1 : 0;
+    }
+    EXPECT_NEAR(small, 1400, 80);
+}
+
+TEST_F(RestaurantPanel, PlayChargesOnceHoweverOftenItIsTapped) {
+    WinKeysUpTo(2);
+    OpenFirstRestaurant(game, MenuTab::LEVELS);
+    Selector().GetLevelBtn(1, 4)->OnSelectLevel();
+    EXPECT_EQ(SelectedLevel(), 3) << "level 4 is locked";
+
+    Data().AddItem(ItemType::Double_Coin, 2);
+    const int stock = Data().GetItemQuantity(ItemType::Double_Coin);
+    LevelDataController::instance->AddItem(ItemType::Double_Coin);
+    game.TapAction(PLAY);
+    while (auto* selector = Find<LevelSelectorController>()) {
+        selector->OnClickPlay();
+        game.Step();
+    }
+    game.WaitForScene("Restaurant19");
+    EXPECT_EQ(Data().Energy(), MAX_ENERGY - 1);
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::Double_Coin), stock - 1);
+}
+
+TEST_F(RestaurantPanel, AWalkThroughIsKeptUntilThereIsEnergyAndThenShownOnce) {
+    Scenes().Register("Restaurant19_4", [](Object&) {});
+    const int puddings = Data().GetItemQuantity(ItemType::Pudding);
+    Data().currentChapter = 1;
+    LevelDataController::instance->LoadLevel(1, 13);
+
+    Data().SetEnergy(0);
+    EXPECT_FALSE(StartLevel({1, 13}));
+    EXPECT_FALSE(Data().IsTutorialCompleted(1111113));
+
+    Data().AddUnlimitedEnergy(30);
+    for (const std::string_view scene : {"Restaurant19_4", "Restaurant19"}) {
+        ASSERT_TRUE(StartLevel({1, 13}));
+        game.WaitForScene(scene);
+        EXPECT_EQ(Data().GetItemQuantity(ItemType::Pudding), puddings + 3);
+    }
+}
+
+TEST_F(RestaurantPanel, TheLastKeyOfAGroupOpensItsBoxAndListsTheNextGroup) {
+    WinKeysUpTo(5);
+    const int rubies = Data().Ruby();
+    OpenFirstRestaurant(game, MenuTab::LEVELS, 5);
+    EXPECT_TRUE(Shows("4/5"));
+    EXPECT_EQ(Selector().GetLevelBtn(1, 6), nullptr);
+
+    game.Advance(3.5);
+    EXPECT_TRUE(Shows("5/5"));
+    game.TapPath("KeyBox");
+    EXPECT_EQ(game.Look().TappableAt("Tabs/Machines"), nullptr) << "leaving would lose the reward";
+    game.TapAction("RewardPanelController::OnClickClaim");
+    game.Advance(3);
+
+    EXPECT_EQ(Data().Ruby(), rubies + 10);
+    EXPECT_EQ(SelectedLevel(), 6);
+    EXPECT_EQ(FindAll<KeyBoxBtnController>().size(), 1U);
+    Selector().FocusBoxKey();
+    game.Advance(1);
+    EXPECT_TRUE(Shows("5/10"));
+}
+
+TEST_F(RestaurantPanel, AnUnfilledBoxLeadsToTheLevelThatLacksItsKey) {
+    WinKeysUpTo(15);
+    Data().SetLevelState(1, 11, 1);
+    OpenFirstRestaurant(game, MenuTab::LEVELS);
+    Selector().GetLevelBtn(1, 15)->OnSelectLevel();
+    game.Advance(1);
+    Selector().FocusBoxKey();
+    game.Advance(2);
+
+    game.TapPath("KeyBox");
+    EXPECT_TRUE(Shows("14/15"));
+    game.TapAction("KeyPanelController::OnClickContinue");
+    EXPECT_EQ(SelectedLevel(), 11);
+}
+
+TEST_F(RestaurantPanel, TheLastBoxCompletesTheRestaurant) {
+    WinKeysUpTo(20);
+    OpenFirstRestaurant(game, MenuTab::LEVELS);
+    game.Advance(2);
+    game.TapPath("KeyBox");
+    EXPECT_TRUE(game.AdvanceUntil([] { return Data().HasRestaurantRewarded(1); }, 3));
+}
+
+TEST_F(RestaurantPanel, OnlyTheExtraJobStaysPlayableAfterThreeWins) {
+    GrantKeys(12);
+    OpenFirstRestaurant(game, MenuTab::LEVELS);
+    Selector().GetLevelBtn(1, 12)->OnSelectLevel();
+    EXPECT_EQ(game.Look().TappableFor(PLAY), nullptr);
+
+    game.TapAction("LevelSelectorController::OnFindExtraJob");
+    EXPECT_EQ(SelectedLevel(), Data().extraJobData.GetExtraJobId(1));
+    EXPECT_NE(game.Look().TappableFor(PLAY), nullptr);
+}
+
+TEST_F(RestaurantPanel, AnUpgradeIsPaidOnceInGoldOrMadeUpInRubies) {
+    WinKeysUpTo(7);
+    Data().currentChapter = 1;
+    Data().SetGold(Data().GetMachineUpgradeCost(OVEN));
+    Data().SetRuby(100);
+    OpenFirstRestaurant(game, MenuTab::MACHINES);
+    const Ref<MachineUpgradeController> screen = Find<MachineUpgradeController>();
+    game.TapPath("Tabs/Machines");
+    ASSERT_TRUE(IsAlive(screen)) << "a second tap on the tab leaves it be";
+
+    game.TapAction(UPGRADE);
+    screen->OnClickUpgrade();
+    game.Advance(1);
+    EXPECT_EQ(Data().GetMachineLevel(OVEN), 2);
+    EXPECT_EQ(Data().Gold(), 0);
+
+    game.TapAction(UPGRADE);
+    EXPECT_EQ(Data().GetMachineLevel(OVEN), 2);
+    game.TapAction("UpgradeWithRubyPanel::OnClickUpgrade");
+    game.Advance(1.5);
+    EXPECT_EQ(Data().GetMachineLevel(OVEN), 3);
+    EXPECT_EQ(game.Look().TappableFor(UPGRADE), nullptr);
+}
+
+TEST_F(RestaurantPanel, ACrateIsUnpackedOnceUnlockedAndExplainsItselfUntilThen) {
+    WinKeysUpTo(2);
+    OpenFirstRestaurant(game, MenuTab::INGREDIENTS);
+    game.Advance(1);
+    EXPECT_EQ(Prefs().GetInt("box_open1000"), 1);
+    EXPECT_EQ(Prefs().GetInt("box_open15"), 0);
+
+    game.TapPath("cream");
+    game.Advance(0.5);
+    EXPECT_TRUE(Shows("Continue playing to unlock this ingredient"));
+    EXPECT_NE(Find<IngredientUpgradeController>()->Selected()->id, 15);
+
+    game.Back();
+    game.Advance(0.5);
+    game.Back();
+    game.Advance(0.5);
+    EXPECT_FALSE(Find<DetailPanelController>()->IsOpen());
+    EXPECT_EQ(Find<IngredientUpgradeController>(Search::IncludeInactive), nullptr);
+}
+
+TEST_F(RestaurantPanel, UpgradesAreSuggestedAfterLevelSevenAndAtMostTwiceAnHour) {
+    Data().currentChapter = 1;
+    Data().SetGold(10'000);
+    WinKeysUpTo(6);
+    EXPECT_FALSE(LevelSelectHelper::CanUpgradeMachine());
+    WinKeysUpTo(7);
+    LevelDataController::instance->LoadLevel(1, 8);
+    EXPECT_TRUE(LevelSelectHelper::CanShowHelper());
+
+    Find<LevelSelectHelper>()->OpenHelperPanel();
+    game.Simulation().clock.Advance(1700);
+    EXPECT_FALSE(LevelSelectHelper::CanShowHelper());
+    game.Simulation().clock.Advance(200);
+    EXPECT_TRUE(LevelSelectHelper::CanShowHelper());
+}
+
+}  // namespace
+
+}  // namespace sizzlyn

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Find.h"
+#include "foundation/data/LevelDataController.h"
+#include "foundation/ui/flow/SceneNames.h"
+#include "menus/hub/MainMenuController.h"
+#include "menus/levels/DetailPanelController.h"
+#include "menus/levels/KeyBoxBtnController.h"
+#include "tools/driver/Progress.h"
+
+namespace sizzlyn {
+
+/// The main menu with nothing in front of it, for a player who needs none of its pointers.
+inline void EnterQuietMenu(Driver& game) {
+    DataController& data = *DataController::instance;
+    data.LoadLocalData();
+    for (const int id : {KeyBoxBtnController::TUTORIAL_ID, DetailPanelController::SECOND_WIN_TUTORIAL_ID}) data.HasRestaurantTutorial(id);
+    for (const int booster : data.GetAllItemIds())
+        for (const int id : {booster, booster + 1}) data.HasRestaurantTutorial(id);
+
+    game.LoadScene(SceneNames::MAIN_MENU);
+    game.Advance(2.5);
+    DismissPopups(game);
+}
+
+/// Wins the first restaurant's levels up to that one, each just often enough for its key.
+inline void WinKeysUpTo(int lastLevel) {
+    for (int level = 1; level <= lastLevel; ++level)
+        DataController::instance->SetLevelState(1, level, LevelDataController::instance->GetLevelData(1, level)->key);
+}
+
+/// Opens the first restaurant's panel on a `MenuTab`; with `justWon`, as the menu does after that level.
+inline void OpenFirstRestaurant(Driver& game, int tab, int justWon = 0) {
+    LevelDataController& levels = *LevelDataController::instance;
+    levels.lastestPassedLevel = justWon > 0 ? levels.GetLevelData(1, justWon) : nullptr;
+    DataController::instance->currentChapter = 1;
+    Find<DetailPanelController>()->OpenDetailPanel(tab);
+    game.Advance(0.6);
+}
+
+}  // namespace sizzlyn
