@@ -11,10 +11,14 @@
 #include "menus/hub/SandwichPanelController.h"
 #include "menus/map/RestaurantCollection.h"
 #include "menus/reward/RewardPanelController.h"
+#include "menus/settings/SettingPanelController.h"
 #include "scenes/account/AccountPanels.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/level/BoosterWidgets.h"
+#include "scenes/menu/DetailScreen.h"
 #include "scenes/menu/MapPanels.h"
 #include "scenes/menu/RewardPanels.h"
+#include "scenes/menu/SettingsScreens.h"
 #include "scenes/menu/ZoneMap.h"
 #include "scenes/startup/CommonPanels.h"
 
@@ -139,6 +143,9 @@ void AddCounters(MenuScene& menu, Object& bar) {
 
 /// All that the hub only gives room to.
 void AddFeatures(MenuScene& menu) {
+    AddDetailPanel(menu);
+    AddItemMessagePanel(*menu.cameraCanvas);
+    menu.sideMenu->settingPanel = AddSettings(*menu.overlayCanvas, menu.settings.links);
     menu.controller->uiQuitPanel = AddQuitPanel(*menu.overlayCanvas);
 }
 

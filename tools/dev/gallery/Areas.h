@@ -7,6 +7,7 @@ namespace sizzlyn {
 GalleryEntries StartGallery();
 GalleryEntries AccountGallery();
 GalleryEntries HubGallery();
+GalleryEntries RestaurantPanelGallery();
 GalleryEntries KitGallery();
 GalleryEntries LevelGallery();
 GalleryEntries KitchenGallery();
@@ -14,8 +15,7 @@ GalleryEntries SdkGallery();
 
 /// The gallery's areas, in the order of the contact sheet.
 inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
-    StartGallery,   AccountGallery, KitGallery,   LevelGallery,   SdkGallery, StartGallery, AccountGallery, KitGallery,
-    KitchenGallery, SdkGallery,     StartGallery, AccountGallery, HubGallery, KitGallery,   SdkGallery,
+    StartGallery, AccountGallery, HubGallery, RestaurantPanelGallery, LevelGallery, KitchenGallery, KitGallery, SdkGallery,
 };
 
 }  // namespace sizzlyn
