@@ -97,7 +97,9 @@ KeyBoxBtnController& AddKeyBox(Object& shelf) {
     MakeTappable(spot, Call<&KeyBoxBtnController::OnClickBox>(box));
 
     box.shine = AddGroup(spot, "Shine");
-    AddRays(*box.shine, {0, 0, 270, 270}, Palette::WHITE);
+    AddGlow(*box.shine, {0, 0, 300, 300}, Palette::WHITE);
+    AddRays(*box.shine, {0, 0, 300, 300}, Color::Hex(0xffb400));
+    AddTwinkle(*box.shine, {0, 0, 220, 200}).Owner().localPosition.z = -1;
     box.boxSkeleton = AddGroup(spot, "Chest", {0, -76}).Add<Skeleton>("menu/chest");
 
     Object& plate = AddPicture(spot, "Count", {10, -88, 164, 54}, "ui/pill").Owner();
@@ -177,7 +179,7 @@ Toggle& AddSideTab(Object& column, const Tab& tab) {
 }
 
 Object& AddUpgradeBadge(const Toggle& tab) {
-    Object& badge = AddPicture(tab.Owner(), "Badge", {Anchors::TOP_RIGHT, -22, -24, 68, 68}, "icons/upgrade").Owner();
+    Object& badge = AddPicture(tab.Owner(), "Badge", {Anchors::TOP_RIGHT, -30, -40, 60, 60}, "icons/upgrade").Owner();
     Animate(badge, Motion::BOB);
     return Hidden(badge);
 }

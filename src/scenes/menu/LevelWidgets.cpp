@@ -89,7 +89,7 @@ Skeleton& LevelWidgets::AddKey(Object& parent, const Place& place) {
 LevelCard& LevelWidgets::AddLevelCard(Object& parent, Action onPlay) {
     Object& face = AddCard(parent, "Card", CARD_PLACE);
     auto& card = face.Add<LevelCard>();
-    card.titleText = AddText(face, "Title", {0, 313, 420, 62}, Plain(""), PRIZE.Sized(50));
+    card.titleText = AddText(face, "Title", {0, 311, 270, 62}, Plain(""), HEADING);
     for (int win = 1; win <= WINS; ++win) card.subLevelBtns.emplace_back(AddWinMarker(face, win));
     for (const int x : {-95, 95}) AddPicture(face, "Step", {x, 216, 44, 20}, "menu/dots");
     AddGoals(card);

@@ -37,14 +37,14 @@ std::pair<Controller&, Object&> AddResidentPopup(Object& canvas, std::string nam
 }
 
 Toggle& AddLanguage(Object& list, const Language& language) {
-    Object& face = AddCard(list, std::string(language.name), {0, 0, 440, 120});
+    Object& face = AddCard(list, std::string(language.name), {0, 0, 340, 200});
     auto& toggle = face.Add<Toggle>();
     face.Add<ButtonClickAudio>();
     toggle.group = list.Get<ToggleGroup>();
     toggle.checkMark = AddCard(face, "Chosen", Anchors::FILL, "ui/card_green");
-    AddPicture(*toggle.checkMark, "Tick", {Anchors::RIGHT, -56, 6, 64, 64}, "icons/tick");
-    AddText(AddPicture(face, "Disc", {Anchors::LEFT, 62, 4, 84, 84}, "ui/round_blue").Owner(), "Code", {0, 3}, Plain(language.code), OUTLINED.Sized(30));
-    AddText(face, "Name", Place::Inside(120, 8, 90, 16), Plain(language.nativeName), HEADING.Sized(40).Left());
+    AddPicture(*toggle.checkMark, "Tick", {Anchors::TOP_RIGHT, -52, -50, 64, 64}, "icons/tick");
+    AddText(AddPicture(face, "Disc", {0, 40, 90, 90}, "ui/round_blue").Owner(), "Code", {0, 3}, Plain(language.code), OUTLINED.Sized(30));
+    AddText(face, "Name", {0, -44, 310, 64}, Plain(language.nativeName), HEADING.Sized(42));
     return toggle;
 }
 
@@ -58,10 +58,10 @@ void BindToggles(LanguagesPanel& chooser) {
 
 LanguagesPanel& AddLanguages(Object& canvas) {
     using L = LanguagesPanel;
-    auto [chooser, panel] = AddResidentPopup<L>(canvas, "Languages", {.title = "settings_language", .size = {1080, 850}, .ribbon = Skin::Blue});
+    auto [chooser, panel] = AddResidentPopup<L>(canvas, "Languages", {.title = "settings_language", .size = {1220, 890}, .ribbon = Skin::Blue});
 
-    constexpr int LIST_HEIGHT = 6 * 120 + 5 * 14 + 2 * 20, FRAME = 12;
-    ScrollView& list = AddScrollList(panel, "List", {0, -26, 950, LIST_HEIGHT - L::SCROLL_RANGE + FRAME}, {.columns = 2, .spacing = 14});
+    constexpr int LIST_HEIGHT = 4 * 200 + 3 * 14 + 2 * 20, FRAME = 12;
+    ScrollView& list = AddScrollList(panel, "List", {0, -24, 1100, LIST_HEIGHT - L::SCROLL_RANGE + FRAME}, {.columns = 3, .spacing = 14});
     list.content->Add<ToggleGroup>();
     for (const Language& language : LANGUAGES) chooser.toggles.emplace_back(AddLanguage(*list.content, language));
     BindToggles<&L::OnClickEnglishToggle, &L::OnClickFrenchToggle, &L::OnClickIndonesiaToggle, &L::OnClickDeutschToggle,

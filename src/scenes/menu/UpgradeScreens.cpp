@@ -66,13 +66,13 @@ Tile& AddUpgradeTile(UpgradeScreen& screen, Vec2 size, const KitchenPlan& plan, 
 
 void AddPreview(UpgradeScreen& screen, Object& details) {
     Object& row = AddRow(AddCard(details, "Preview", {0, 140, 640, 260}, "ui/card_blue"), "Row", Anchors::FILL, 0);
-    screen.currentImage = AddPicture(row, "Current", {0, 0, 210, 180}, {});
+    screen.currentImage = AddPicture(row, "Current", {0, 0, 236, 190}, {});
 
     Object& next = AddGroup(row, "Next", {0, 0, 370, 220});
     screen.nextLook = next;
     AddRays(next, {55, 4, 236, 236}, Palette::WHITE);
     AddPicture(next, "Arrow", {-130, 0, 70, 70}, "menu/arrow");
-    screen.nextImage = AddPicture(next, "Picture", {55, 4, 250, 200}, {});
+    screen.nextImage = AddPicture(next, "Picture", {50, 4, 250, 200}, {});
 }
 
 UpgradeStat AddStat(Object& details, std::string name, std::string_view icon, const Words& caption) {
@@ -92,7 +92,7 @@ void AddDetails(UpgradeScreen& screen) {
     Object& details = AddGroup(card, "Details", Anchors::FILL);
     screen.detailPanel = details;
     Animate(details, Motion::FADE_IN);
-    screen.nameText = AddText(details, "Name", {0, 310, 630, 68}, Plain(""), PRIZE.Sized(50));
+    screen.nameText = AddText(details, "Name", {0, 310, 630, 68}, Plain(""), HEADING);
     AddPreview(screen, details);
     AddColumn(details, "Stats", {0, -94, 640, 190}, 10);
 

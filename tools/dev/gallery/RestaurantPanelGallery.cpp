@@ -2,6 +2,7 @@
 #include "foundation/data/LoginType.h"
 #include "menus/levels/LevelBtnController.h"
 #include "menus/levels/LevelSelectorController.h"
+#include "menus/settings/GiftCodePanelController.h"
 #include "menus/settings/SettingPanelController.h"
 #include "menus/settings/SubcribePanelController.h"
 #include "menus/upgrades/UpgradeHelperController.h"
@@ -57,6 +58,11 @@ void SelectMastered(Driver& game) {
     Find<LevelSelectorController>()->GetLevelBtn(1, 11)->OnSelectLevel();
 }
 
+void RedeemDamagedGift(Driver&) {
+    Find<SettingPanelController>()->OnClickGiftCodeBtn();
+    Find<GiftCodePanelController>()->OnRedeemSuccess("");
+}
+
 void SignInAsTester(Driver&) {
     SetLoginType(LoginType::SignedIn);
     DataController::instance->deviceIdData.deviceId.push_back(Host().device->UniqueId());
@@ -81,7 +87,7 @@ GalleryEntries RestaurantPanelGallery() {
         InSettings("settings_rate_us", {"Support/RateUs", "Star4"}),
         InSettings("settings_feedback", {"Support/RateUs", "Star3", "Buttons/Continue"}),
         InSettings("settings_gift_code", {"Support/GiftCode"}),
-        InSettings("settings_gift_code_refused", {"Support/GiftCode", "Redeem"}),
+        InMenu("settings_gift_code_refused", RedeemDamagedGift),
         InMenu("settings_subscription", [](Driver&) { BuildWhole([] { AddSubscriptionPanel(ActiveSceneRoot(), {}); }); }),
     };
 }
