@@ -147,7 +147,7 @@ TEST_F(RestaurantPanel, OnlyTheExtraJobStaysPlayableAfterThreeWins) {
     EXPECT_NE(game.Look().TappableFor(PLAY), nullptr);
 }
 
-TEST_F(RestaurantPanel, AnUpgradeIsPaidOnceInGoldOrMadeUpInRubies) {
+TEST_F(RestaurantPanel, AnUpgradeIsPaidOnceWithExactlyItsPrice) {
     WinKeysUpTo(7);
     Data().currentChapter = 1;
     Data().SetGold(Data().GetMachineUpgradeCost(OVEN));
@@ -162,13 +162,6 @@ TEST_F(RestaurantPanel, AnUpgradeIsPaidOnceInGoldOrMadeUpInRubies) {
     game.Advance(1);
     EXPECT_EQ(Data().GetMachineLevel(OVEN), 2);
     EXPECT_EQ(Data().Gold(), 0);
-
-    game.TapAction(UPGRADE);
-    EXPECT_EQ(Data().GetMachineLevel(OVEN), 2);
-    game.TapAction("UpgradeWithRubyPanel::OnClickUpgrade");
-    game.Advance(1.5);
-    EXPECT_EQ(Data().GetMachineLevel(OVEN), 3);
-    EXPECT_EQ(game.Look().TappableFor(UPGRADE), nullptr);
 }
 
 TEST_F(RestaurantPanel, ACrateIsUnpackedOnceUnlockedAndExplainsItselfUntilThen) {

@@ -85,7 +85,8 @@ TEST_F(SettingsJourney, NothingInTheSaveCanAddToTheMailLink) {
     Open();
     Tap("Support/Contact");
     ASSERT_EQ(OpenedUrls().size(), 1U);
-    EXPECT_NE(OpenedUrls()[0].find("?subject=Sizzlyn%20Feedback_id_a%20b%26bcc%3Dx_"), std::string::npos) << OpenedUrls()[0];
+    EXPECT_NE(OpenedUrls()[0].find("?subject=Sizzlyn%20Feedback_id_a%20b%26bcc%3Dx_"), std::string::npos)
+        << OpenedUrls()[0];
 }
 
 TEST_F(SettingsJourney, AGiftIsGrantedWhenClaimedEvenIfItsPopupWasClosedMeanwhile) {
@@ -105,7 +106,8 @@ TEST_F(SettingsJourney, AGiftIsGrantedWhenClaimedEvenIfItsPopupWasClosedMeanwhil
 
 TEST_F(SettingsJourney, ADamagedGiftShowsTheFailurePage) {
     GiftCodePanelController& gift = OpenGiftCode();
-    for (const std::string_view response : {"<html>", R"({"RubyAmount":5,"ItemId":[100000,110000],"ItemAmount":[1]})"}) {
+    for (const std::string_view response :
+         {"<html>", R"({"RubyAmount":5,"ItemId":[100000,110000],"ItemAmount":[1]})"}) {
         gift.OnRedeemSuccess(response);
         game.Advance(0.5);
         EXPECT_EQ(game.Look().TappableFor("RewardPanelController::OnClickClaim"), nullptr) << response;

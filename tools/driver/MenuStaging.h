@@ -14,7 +14,8 @@ namespace sizzlyn {
 inline void EnterQuietMenu(Driver& game) {
     DataController& data = *DataController::instance;
     data.LoadLocalData();
-    for (const int id : {KeyBoxBtnController::TUTORIAL_ID, DetailPanelController::SECOND_WIN_TUTORIAL_ID}) data.HasRestaurantTutorial(id);
+    for (const int id : {KeyBoxBtnController::TUTORIAL_ID, DetailPanelController::SECOND_WIN_TUTORIAL_ID})
+        data.HasRestaurantTutorial(id);
     for (const int booster : data.GetAllItemIds())
         for (const int id : {booster, booster + 1}) data.HasRestaurantTutorial(id);
 

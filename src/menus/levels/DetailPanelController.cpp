@@ -44,7 +44,8 @@ void DetailPanelController::TeachSecondWin() const {
     constexpr LevelId LESSON = LevelSelectorController::SECOND_WIN_LESSON;
     if (Prefs().GetInt(OLD_TUTORIAL_MARK) == 1) Data().HasRestaurantTutorial(SECOND_WIN_TUTORIAL_ID);
 
-    const bool isDue = Data().currentChapter == LESSON.chapter && Data().GetFocusKeyLevel(LESSON.chapter) == LESSON.id &&
+    const bool isDue = Data().currentChapter == LESSON.chapter &&
+                       Data().GetFocusKeyLevel(LESSON.chapter) == LESSON.id &&
                        Data().GetLevelState(LESSON.chapter, LESSON.id) == 1;
     if (!isDue || !level6_2TutorialPanelPrefab || !Data().HasRestaurantTutorial(SECOND_WIN_TUTORIAL_ID)) return;
 

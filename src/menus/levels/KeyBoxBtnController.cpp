@@ -45,7 +45,8 @@ void KeyBoxBtnController::OnCreate() {
     if (!LevelDataController::instance->lastestPassedLevel && group.IsComplete()) group.end = group.NextEnd(chapter);
 
     const int highest = data.GetHighestLevel(chapter);
-    if (data.extraJobData.IsExtraJob(chapter, highest)) Prefs().SetInt(fmt::format("{}{}{}", EXTRA_KEY, chapter, highest), 1);
+    if (data.extraJobData.IsExtraJob(chapter, highest))
+        Prefs().SetInt(fmt::format("{}{}{}", EXTRA_KEY, chapter, highest), 1);
 
     StartRoutine(CollectKey());
 }
@@ -145,9 +146,10 @@ void KeyBoxBtnController::GrantGroupReward() const {
     if (group.keys == DataController::instance->GetTotalLevelsPerRestaurant(chapter)) {
         levelSelector->OnClickOpenLevelBox();
     } else {
-        Find<IRewardPanel>()->Init({.ruby = GROUP_RUBIES,
-                                    .items = {{LevelDataController::GetItemRandom(), 1}},
-                                    .onClose = Call<&LevelSelectorController::OnClickOpenLevelBox>(*levelSelector).run});
+        Find<IRewardPanel>()->Init(
+            {.ruby = GROUP_RUBIES,
+             .items = {{LevelDataController::GetItemRandom(), 1}},
+             .onClose = Call<&LevelSelectorController::OnClickOpenLevelBox>(*levelSelector).run});
     }
 }
 

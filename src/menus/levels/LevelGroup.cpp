@@ -22,7 +22,8 @@ LevelGroup LevelGroup::Reached(int chapter) {
 
 LevelGroup LevelGroup::UpTo(int chapter, int end) {
     LevelGroup group{.end = end};
-    for (int level = 1; level <= end; ++level) group.keys += DataController::instance->IsKeyGranted(chapter, level) ? 1 : 0;
+    for (int level = 1; level <= end; ++level)
+        group.keys += DataController::instance->IsKeyGranted(chapter, level) ? 1 : 0;
     return group;
 }
 

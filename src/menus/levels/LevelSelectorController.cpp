@@ -54,7 +54,8 @@ void LevelSelectorController::HidePanel() {
 
 void LevelSelectorController::LayOut(int chapter, const std::vector<LevelRow>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i == activeLvlContainer.size()) activeLvlContainer.emplace_back(levelContainerPrefab.Instantiate(*levelContainer));
+        if (i == activeLvlContainer.size())
+            activeLvlContainer.emplace_back(levelContainerPrefab.Instantiate(*levelContainer));
         activeLvlContainer[i]->Init(chapter, rows[i]);
     }
 }

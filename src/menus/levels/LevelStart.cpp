@@ -27,10 +27,9 @@ bool GiveFreePuddings(DataController& data) {
 /// Marks the level's walk-through as seen.
 std::string TakeSceneOf(LevelId level, DataController& data) {
     const TutorialScene* tutorial = TutorialScene::Of(level);
-    const bool isLesson = tutorial && tutorial->sceneName != SceneNames::FIRST_TUTORIAL &&
-                          Scenes().IsRegistered(tutorial->sceneName) &&
-                          data.HasRestaurantTutorial(tutorial->TutorialId()) &&
-                          (level != PUDDING_LESSON || GiveFreePuddings(data));
+    const bool isLesson =
+        tutorial && tutorial->sceneName != SceneNames::FIRST_TUTORIAL && Scenes().IsRegistered(tutorial->sceneName) &&
+        data.HasRestaurantTutorial(tutorial->TutorialId()) && (level != PUDDING_LESSON || GiveFreePuddings(data));
     return isLesson ? std::string(tutorial->sceneName) : data.GetGamePlayScene(level.chapter);
 }
 

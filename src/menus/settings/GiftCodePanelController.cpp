@@ -9,8 +9,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextField.h"
 #include "foundation/online/APIController.h"
-#include "shop/packs/GiftPack.h"
 #include "shop/MenuServices.h"
+#include "shop/packs/GiftPack.h"
 
 namespace sizzlyn {
 
@@ -26,8 +26,12 @@ void GiftCodePanelController::OnRedeemSuccess(std::string_view response) {
     const std::optional<GiftPack> gift = FromJson<GiftPack>(response);
     if (!gift || gift->ItemId.size() != gift->ItemAmount.size()) return GetGiftMessage(Tr("gift_code_unreadable"));
 
-    Reward reward{.gold = gift->GoldAmount, .ruby = gift->RubyAmount, .unlimitedEnergyMinutes = gift->UnlimitedEnergyTime, .adsName = {}};
-    for (std::size_t i = 0; i < gift->ItemId.size(); ++i) reward.items.push_back({gift->ItemId[i], gift->ItemAmount[i]});
+    Reward reward{.gold = gift->GoldAmount,
+                  .ruby = gift->RubyAmount,
+                  .unlimitedEnergyMinutes = gift->UnlimitedEnergyTime,
+                  .adsName = {}};
+    for (std::size_t i = 0; i < gift->ItemId.size(); ++i)
+        reward.items.push_back({gift->ItemId[i], gift->ItemAmount[i]});
 
     isAsking = false;
     OnClickClose();

@@ -82,7 +82,9 @@ void UpgradeScreen::PopButton() {
         return StartTween(upgradeBtn->scale, Vec2(scale), 0.1f, ease, [this](Vec2 now) { upgradeBtn->scale = now; })
             .Keyed("UpgradeBtn");
     };
-    scaleTo(1.2f, Ease::QuintOut).Then([=] { scaleTo(0.95f, Ease::QuintInOut).Then([=] { scaleTo(1, Ease::QuintIn); }); });
+    scaleTo(1.2f, Ease::QuintOut).Then([=] {
+        scaleTo(0.95f, Ease::QuintInOut).Then([=] { scaleTo(1, Ease::QuintIn); });
+    });
 }
 
 void UpgradeScreen::OnClickUpgrade() {

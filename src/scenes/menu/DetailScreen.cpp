@@ -63,7 +63,9 @@ LevelBtnController& AddLevelButton(Object& shelf, int slot) {
 
 KeyPanelController& AddKeyPanel(Object& parent) {
     auto& keys = AddPopup<KeyPanelController>(parent, "KeyPanel");
-    Object& panel = AddPanel(keys.Owner(), {.title = "keys_title", .size = {1000, 740}, .ribbon = Skin::Gold,
+    Object& panel = AddPanel(keys.Owner(), {.title = "keys_title",
+                                            .size = {1000, 740},
+                                            .ribbon = Skin::Gold,
                                             .onClose = Call<&KeyPanelController::OnHide>(keys)});
     Object& well = AddInset(panel, "Well", {0, 110, 880, 300});
     AddRays(well, {-270, 0, 290, 290}, Palette::WHITE);
@@ -72,10 +74,12 @@ KeyPanelController& AddKeyPanel(Object& parent) {
     chest.Add<Skeleton>("menu/chest");
     AddText(well, "Message", {150, 0, 520, 260}, "keys_message", BODY.Left());
 
-    const BarParts bar = AddBar(panel, "Keys", {20, -110, 700, 68}, {.text = Plain(""), .icon = "icons/key", .skin = Skin::Gold});
+    const BarParts bar =
+        AddBar(panel, "Keys", {20, -110, 700, 68}, {.text = Plain(""), .icon = "icons/key", .skin = Skin::Gold});
     keys.keyCount = bar.label;
     keys.keyBar = bar.fill;
-    AddButton(panel, "Continue", {0, -245, 400, 120}, {.text = "keys_continue", .onClick = Call<&KeyPanelController::OnClickContinue>(keys)});
+    AddButton(panel, "Continue", {0, -245, 400, 120},
+              {.text = "keys_continue", .onClick = Call<&KeyPanelController::OnClickContinue>(keys)});
     return keys;
 }
 
@@ -142,7 +146,9 @@ Object& AddMasteredNotice(Object& card, LevelSelectorController& selector) {
     AddPicture(well, "Trophy", {-225, 0, 140, 140}, "icons/trophy");
     AddText(well, "Message", {80, 0, 440, 176}, "levels_mastered", BODY.Sized(32).Left());
     AddButton(notice, "FindExtraJob", PLAY_PLACE,
-              {.text = "levels_find_extra_job", .skin = Skin::Blue, .onClick = Call<&LevelSelectorController::OnFindExtraJob>(selector)});
+              {.text = "levels_find_extra_job",
+               .skin = Skin::Blue,
+               .onClick = Call<&LevelSelectorController::OnFindExtraJob>(selector)});
     return notice;
 }
 
@@ -161,8 +167,11 @@ LevelSelectorController& AddLevelSelector(DetailPanelController& detail) {
     AddBoosters(card);
     selector.notify = AddMasteredNotice(card, selector);
     selector.extraJob = Hidden(*AddBadge(card, "ExtraJob", {-232, 316, 190, 54}, "levels_extra_job").object);
-    detail.btnCheat = AddRoundButton(card, "Cheat", {284, -272, 90, 90},
-                                     {.icon = "icons/key", .skin = Skin::Purple, .onClick = Call<&DetailPanelController::CheatKey>(detail)}).object;
+    detail.btnCheat =
+        AddRoundButton(
+            card, "Cheat", {284, -272, 90, 90},
+            {.icon = "icons/key", .skin = Skin::Purple, .onClick = Call<&DetailPanelController::CheatKey>(detail)})
+            .object;
     return selector;
 }
 
@@ -190,17 +199,23 @@ void AddSideTabs(DetailPanelController& detail, Object& panel) {
     column.Add<ToggleGroup>();
     detail.tabs = {
         AddSideTab(column, {"Levels", "levels_tab", CAKES[0], Call<&Detail::OnClickLevelSelect>(detail)}),
-        AddSideTab(column, {"Ingredients", "upgrades_ingredients_tab", "menu/tab_ingredients", Call<&Detail::OnClickIngredientUpgrade>(detail)}),
-        AddSideTab(column, {"Machines", "upgrades_machines_tab", "menu/tab_machines", Call<&Detail::OnClickMachineUpgrade>(detail)}),
+        AddSideTab(column, {"Ingredients", "upgrades_ingredients_tab", "menu/tab_ingredients",
+                            Call<&Detail::OnClickIngredientUpgrade>(detail)}),
+        AddSideTab(column, {"Machines", "upgrades_machines_tab", "menu/tab_machines",
+                            Call<&Detail::OnClickMachineUpgrade>(detail)}),
     };
     detail.ingredientNotiIcon = AddUpgradeBadge(*detail.tabs[1]);
     detail.machineNotiIcon = AddUpgradeBadge(*detail.tabs[2]);
 }
 
 DetailPanelController::Restaurant ScreensOf(const KitchenPlan& plan) {
-    return {.ingredientUpgrade = [&plan](Object& parent) -> auto& { return AddIngredientUpgrades(parent, plan); },
-            .machineUpgrade = [&plan](Object& parent) -> auto& { return AddMachineUpgrades(parent, plan); }};
+    return {.ingredientUpgrade = [&plan](Object & parent) -> auto& {return AddIngredientUpgrades(parent, plan);
 }
+, .machineUpgrade = [&plan](Object & parent) -> auto& {
+    return AddMachineUpgrades(parent, plan);
+}
+};  // namespace
+}  // namespace sizzlyn
 
 }  // namespace
 
@@ -211,7 +226,8 @@ DetailPanelController& AddDetailPanel(MenuScene& menu) {
     detail.panel = popup;
     detail.animator = popup.Get<Animator>();
 
-    Object& panel = AddPanel(popup, {.title = Plain(""), .size = PANEL_SIZE, .onClose = Call<&DetailPanelController::OnHide>(detail)});
+    Object& panel = AddPanel(
+        popup, {.title = Plain(""), .size = PANEL_SIZE, .onClose = Call<&DetailPanelController::OnHide>(detail)});
     panel.localPosition.y = PANEL_Y;
     detail.restaurantName = TitleOf(panel);
     detail.content = AddGroup(panel, "Content", {Vec2(116, CONTENT_Y), CONTENT_SIZE});

@@ -54,7 +54,8 @@ void AddGoals(LevelCard& card) {
 }  // namespace
 
 LevelListScroll& LevelWidgets::AddLevelList(Object& parent) {
-    ScrollView& view = AddScrollList(parent, "Levels", LIST_PLACE, {.spacing = 0, .padding = LevelListScroll::TOP_MARGIN});
+    ScrollView& view =
+        AddScrollList(parent, "Levels", LIST_PLACE, {.spacing = 0, .padding = LevelListScroll::TOP_MARGIN});
     auto& scroll = view.Owner().Add<LevelListScroll>();
     scroll.view = view;
     return scroll;
@@ -94,7 +95,9 @@ LevelCard& LevelWidgets::AddLevelCard(Object& parent, Action onPlay) {
     for (const int x : {-95, 95}) AddPicture(face, "Step", {x, 216, 44, 20}, "menu/dots");
     AddGoals(card);
 
-    card.playBtn = AddButton(face, "Play", PLAY_PLACE, {.text = "levels_play", .icon = "icons/energy", .onClick = std::move(onPlay)}).object;
+    card.playBtn = AddButton(face, "Play", PLAY_PLACE,
+                             {.text = "levels_play", .icon = "icons/energy", .onClick = std::move(onPlay)})
+                       .object;
     return card;
 }
 

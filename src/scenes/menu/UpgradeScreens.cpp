@@ -51,7 +51,9 @@ Tile& AddUpgradeTile(UpgradeScreen& screen, Vec2 size, const KitchenPlan& plan, 
     tile.contents = contents;
     Animate(contents, Motion::POP_IN);
     tile.image = AddPicture(contents, "Picture", Place::Inside(24, 30, 24, hasName ? 140 : 70), {});
-    if (hasName) AddText(contents, "Name", {Anchors::BOTTOM, 0, 104, size.x - 28, 72}, std::string_view(tile.nameKey), BODY.Sized(28));
+    if (hasName)
+        AddText(contents, "Name", {Anchors::BOTTOM, 0, 104, size.x - 28, 72}, std::string_view(tile.nameKey),
+                BODY.Sized(28));
     for (int level = 0; level < MAX_UPGRADE_LEVEL; ++level) {
         const Place pip(Anchors::BOTTOM, (level - 1) * 46, 46, 46, 46);
         AddPicture(contents, "Empty", pip, "icons/star_empty");
@@ -59,7 +61,8 @@ Tile& AddUpgradeTile(UpgradeScreen& screen, Vec2 size, const KitchenPlan& plan, 
     }
 
     tile.mysteryBox = AddGroup(face, "Crate", {0, -62}).Add<Skeleton>("menu/crate");
-    tile.recommendTag = AddBadge(face, "Recommended", {Anchors::TOP_RIGHT, -66, -18, 132, 54}, "booster_recommended").object;
+    tile.recommendTag =
+        AddBadge(face, "Recommended", {Anchors::TOP_RIGHT, -66, -18, 132, 54}, "booster_recommended").object;
     Animate(*tile.recommendTag, Motion::PULSE);
     return tile;
 }
@@ -98,7 +101,8 @@ void AddDetails(UpgradeScreen& screen) {
 
     screen.costPanel = AddGroup(card, "Cost", LevelWidgets::PLAY_PLACE);
     Object& button = *AddButton(*screen.costPanel, "Upgrade", {0, 0, 540, 116},
-                                {.onClick = Call<&UpgradeScreen::OnClickUpgrade>(screen), .sound = {}}).object;
+                                {.onClick = Call<&UpgradeScreen::OnClickUpgrade>(screen), .sound = {}})
+                          .object;
     screen.upgradeBtn = button;
     AddText(button, "Text", {-108, 6, 270, 90}, "upgrades_upgrade", OUTLINED.Sized(46));
     AddPicture(button, "Coin", {72, 6, 68, 68}, "icons/coin");
@@ -150,8 +154,9 @@ IngredientUpgradeController& AddIngredientUpgrades(Object& parent, const Kitchen
     std::vector<int> ids;
     for (const IngredientPlan& ingredient : plan.ingredients) ids.push_back(ingredient.id);
 
-    auto& screen = AddUpgrades<IngredientUpgradeController, IngredientBtnController, &IngredientBtnController::OnSelectIngredient>(
-        parent, "Ingredients", plan, ids);
+    auto& screen =
+        AddUpgrades<IngredientUpgradeController, IngredientBtnController, &IngredientBtnController::OnSelectIngredient>(
+            parent, "Ingredients", plan, ids);
     screen.goldValue = AddStat(*screen.detailPanel, "Value", "icons/coin", "upgrades_value");
     AddText(*screen.detailPanel->FindChild("Stats"), "Hint", {0, 0, 620, 80}, "upgrades_value_hint", SMALL);
     return screen;
@@ -159,11 +164,15 @@ IngredientUpgradeController& AddIngredientUpgrades(Object& parent, const Kitchen
 
 UpgradeHelperController& AddUpgradeAdvice(Object& parent) {
     auto& advice = AddPopup<UpgradeHelperController>(parent, "UpgradeAdvice");
-    Object& panel = AddPanel(advice.Owner(), {.title = "upgrades_advice_title", .size = {1120, 660}, .ribbon = Skin::Green});
+    Object& panel =
+        AddPanel(advice.Owner(), {.title = "upgrades_advice_title", .size = {1120, 660}, .ribbon = Skin::Green});
     AddChef(panel, {-340, -25, 350, 485}, Chef::POINT);
-    AddText(AddInset(panel, "Well", {165, 70, 650, 270}), "Message", Place::Inside(30), "upgrades_advice", HEADING.Sized(42));
+    AddText(AddInset(panel, "Well", {165, 70, 650, 270}), "Message", Place::Inside(30), "upgrades_advice",
+            HEADING.Sized(42));
     AddButton(panel, "Continue", {-4, -175, 310, 120},
-              {.text = "levels_play", .skin = Skin::Blue, .onClick = Call<&UpgradeHelperController::OnClickContinue>(advice)});
+              {.text = "levels_play",
+               .skin = Skin::Blue,
+               .onClick = Call<&UpgradeHelperController::OnClickContinue>(advice)});
     AddButton(panel, "Upgrade", {334, -175, 310, 120},
               {.text = "upgrades_upgrade", .onClick = Call<&UpgradeHelperController::OnClickUpgrade>(advice)});
     return advice;

@@ -15,7 +15,8 @@ GalleryEntries SdkGallery();
 
 /// The gallery's areas, in the order of the contact sheet.
 inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
-    StartGallery, AccountGallery, HubGallery, RestaurantPanelGallery, LevelGallery, KitchenGallery, KitGallery, SdkGallery,
+    StartGallery, AccountGallery, HubGallery, RestaurantPanelGallery,
+    LevelGallery, KitchenGallery, KitGallery, SdkGallery,
 };
 
 }  // namespace sizzlyn

@@ -80,7 +80,8 @@ GalleryEntries RestaurantPanelGallery() {
         OnTab("detail_ingredients", MenuTab::INGREDIENTS, 7),
         OnTab("detail_machines", MenuTab::MACHINES, 7),
         OnTab("detail_machines_top_level", MenuTab::MACHINES, 7, [](Driver& game) { game.TapPath("plate"); }),
-        OnTab("detail_upgrade_advice", MenuTab::LEVELS, 7, [](Driver&) { Template<Popup>(AddUpgradeAdvice).Instantiate(); }),
+        OnTab("detail_upgrade_advice", MenuTab::LEVELS, 7,
+              [](Driver&) { Template<Popup>(AddUpgradeAdvice).Instantiate(); }),
         InSettings("settings", {}),
         InSettings("settings_tester", {}, SignInAsTester),
         InSettings("settings_language", {"Language/Choose"}),
@@ -88,7 +89,8 @@ GalleryEntries RestaurantPanelGallery() {
         InSettings("settings_feedback", {"Support/RateUs", "Star3", "Buttons/Continue"}),
         InSettings("settings_gift_code", {"Support/GiftCode"}),
         InMenu("settings_gift_code_refused", RedeemDamagedGift),
-        InMenu("settings_subscription", [](Driver&) { BuildWhole([] { AddSubscriptionPanel(ActiveSceneRoot(), {}); }); }),
+        InMenu("settings_subscription",
+               [](Driver&) { BuildWhole([] { AddSubscriptionPanel(ActiveSceneRoot(), {}); }); }),
     };
 }
 
