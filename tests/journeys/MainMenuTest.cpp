@@ -304,6 +304,19 @@ TEST_F(MainMenu, AnIslandIsEnteredByASecondTapAndOnlyWithItsKeys) {
     EXPECT_EQ(Prefs().GetInt(ZONE_INDEX), 1);
 }
 
+TEST_F(MainMenu, AVideoDoublesEveryLineOfAReward) {
+    EnterZone(0, 4);
+    const int rubies = Data().Ruby();
+    const int puddings = Data().GetItemQuantity(ItemType::Pudding);
+    Rewards().Init({.ruby = 10, .items = {{ItemType::Pudding, 1}}, .canDouble = true});
+    game.TapAction("RewardPanelController::OnClickWatchAds");
+    game.Advance(16);
+    game.TapAction("FullScreenAd::OnClickClose");
+    game.Advance(1);
+    EXPECT_EQ(Data().Ruby(), rubies + 20);
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::Pudding), puddings + 2);
+}
+
 class MapInWindow : public MainMenu, public testing::WithParamInterface<Size2i> {
 protected:
     MapInWindow() : MainMenu({.app = {.size = GetParam()}}) {}

@@ -21,6 +21,10 @@
 #include "menus/map/Zones.h"
 #include "platform/analytics/Attribution.h"
 #include "play/level/LevelLog.h"
+#include "shop/offers/DailyOfferController.h"
+#include "shop/offers/FlashSaleController.h"
+#include "shop/offers/StarterPackController.h"
+#include "shop/Storefront.h"
 
 namespace sizzlyn {
 namespace {
@@ -96,7 +100,7 @@ Routine MenuEntry::Enter() {
     PlayMusic(Sounds::MUSIC_MENU);
     Map().InitiateResBtns();
     if (!Prefs().HasKey(FIRSRT_RUN_TIMESTAMP_HASH))
-        Prefs().SetFloat(FIRSRT_RUN_TIMESTAMP_HASH, static_cast<float>(WallClock::Now()));
+        StampNow(FIRSRT_RUN_TIMESTAMP_HASH);
     StartRoutine(CollectLevelRewards());
     TrackUnlocks();
 
@@ -116,7 +120,7 @@ void MenuEntry::TrackUnlocks() const {
 }
 
 void MenuEntry::ShowClaimLoginFB() {
-    if (!IsSignedIn() || Data().gameData.hasClaimLoginReward != 0 || WinsOf(SECOND_LEVEL) == 0) return;
+    if (!IsSignedIn() || Data().gameData.hasClaimLoginReward != 0 || !HasWon(SECOND_LEVEL)) return;
     loginRewardPanel.Instantiate(*menu->overlayCanvas);
     menu->setIndexTab(MenuTab::POPUP);
     menu->isRewarding = false;
@@ -156,7 +160,7 @@ Routine MenuEntry::FollowWin(LevelId level) {
     if (isFresh && level == RATE_US_LEVEL && WinsOf(level) == 1) {
         menu->setIndexTab(MenuTab::POPUP);
         menu->isRewarding = false;
-    } else if (IsSignedIn() || WinsOf(LOGIN_PROMPT_LEVEL) == 0 || Data().IsShowLogin()) {
+    } else if (IsSignedIn() || !HasWon(LOGIN_PROMPT_LEVEL) || Data().IsShowLogin()) {
         DisplayMenuPanel();
     } else {
         OfferLogin();
@@ -192,16 +196,22 @@ void MenuEntry::ReportAccountChange() {
 }
 
 void MenuEntry::Greet() {
-    DislayDailyReward();
+    const auto* offer = Find<DailyOfferController>();
+    if (offer && offer->CanDisplayDailyOffer() && DailyOfferController::IsFirstOpenDailyOffer()) {
+        DisplayDailyOffer();
+    } else {
+        DislayDailyReward();
+    }
 }
 
 void MenuEntry::DisplayDailyOffer() {
+    Find<DailyOfferController>()->OnClickShowPanel();
     menu->setIndexTab(MenuTab::POPUP);
 }
 
 void MenuEntry::DislayDailyReward() {
     const auto* daily = Find<ILoginReward>();
-    if (!daily || !daily->CanClaimReward() || WinsOf(FIRST_OFFERS_LEVEL) == 0) return;
+    if (!daily || !daily->CanClaimReward() || !HasWon(FIRST_OFFERS_LEVEL)) return;
     dailyRewardPanel.Instantiate(*menu->cameraCanvas);
     menu->setIndexTab(MenuTab::POPUP);
 }
@@ -229,7 +239,7 @@ int MenuEntry::GetDetailPanelIndex() {
 }
 
 Routine MenuEntry::_DisplayMenuPanel() {
-    if (!Data().IsTutorialCompleted(PLAY_BUTTON_TUTORIAL) && WinsOf(SECOND_LEVEL) == 0)
+    if (!Data().IsTutorialCompleted(PLAY_BUTTON_TUTORIAL) && !HasWon(SECOND_LEVEL))
         UIController::instance->SetCanBack(false);
 
     if (!ShowSomethingNew()) {
@@ -244,6 +254,17 @@ Routine MenuEntry::_DisplayMenuPanel() {
 bool MenuEntry::ShowSomethingNew() {
     if (Data().HasRestaurantTutorial(FIRST_VISIT_TUTORIAL)) {
         hint->PointAtFirstRestaurant();
+        menu->setIndexTab(MenuTab::POPUP);
+        return true;
+    }
+    auto* starterPack = Find<StarterPackController>();
+    if (starterPack && PassedLevel() == FIRST_OFFERS_LEVEL && Prefs().GetFloat(StarterPackController::STARTER_PACK_HASH) == 0) {
+        // Stored first: the pack counts its windows from this moment.
+        StampNow(StarterPackController::STARTER_PACK_HASH);
+        starterPack->OpenPackPanel();
+        return true;
+    }
+    if (auto* sale = Find<FlashSaleController>(); sale && sale->CanShowFlashSale()) {
         menu->setIndexTab(MenuTab::POPUP);
         return true;
     }

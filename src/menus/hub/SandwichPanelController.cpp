@@ -8,6 +8,7 @@
 #include "foundation/data/DataController.h"
 #include "foundation/ui/panels/Popup.h"
 #include "foundation/ui/panels/UIController.h"
+#include "shop/Storefront.h"
 
 namespace sizzlyn {
 namespace {
@@ -52,7 +53,7 @@ void SandwichPanelController::SetOpen(bool isOpen) {
     UIController::instance->SetIsShowSandwichBtn(isOpen);
 
     const bool hasAchievements =
-        DataController::instance->GetLevelState(UNLOCKS_ACHIEVEMENTS.chapter, UNLOCKS_ACHIEVEMENTS.id) > 0;
+        HasWon(UNLOCKS_ACHIEVEMENTS);
     achievementsBtn->SetActive(hasAchievements);
     drawer->SetActive(true);
     Owner().Get<Animator>()->Play(
