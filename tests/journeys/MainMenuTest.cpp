@@ -11,12 +11,15 @@
 #include "foundation/online/DatabaseController.h"
 #include "foundation/ui/flow/SceneNames.h"
 #include "menus/hub/CurrencyCounter.h"
+#include "menus/hub/InstructionCanvasController.h"
 #include "menus/hub/MainMenuController.h"
 #include "menus/hub/MenuEntry.h"
 #include "menus/map/RestaurantCollection.h"
 #include "menus/map/Zones.h"
 #include "menus/reward/LevelUpPanelController.h"
 #include "menus/reward/RewardPanelController.h"
+#include "menus/upgrades/UpgradeScreen.h"
+#include "play/level/LevelLog.h"
 #include "scenes/menu/RewardPanels.h"
 #include "tests/support/Journey.h"
 #include "tools/driver/Progress.h"
@@ -128,15 +131,15 @@ TEST_F(MainMenu, AWinIsCommittedOnceThoughTheMenuIsLoadedAgain) {
 }
 
 TEST_F(MainMenu, TheLoginPromptComesOnceAndOnlyOnline) {
-    GrantKeys(25);
-    ComeBackFromWinning(2, 6);
+    GrantKeys(26);
+    ComeBackFromWinning(1, 3);
     EXPECT_TRUE(Shows("LoginPanelController"));
-    ComeBackFromWinning(2, 6);
+    ComeBackFromWinning(1, 3);
     EXPECT_FALSE(Shows("LoginPanelController"));
 
     Data().SetIsShowLogin(false);
     game.Simulation().device.isOnline = false;
-    ComeBackFromWinning(2, 6);
+    ComeBackFromWinning(1, 3);
     EXPECT_FALSE(Shows("LoginPanelController"));
     EXPECT_TRUE(Data().IsShowLogin());
 }
@@ -229,6 +232,7 @@ TEST_F(MainMenu, ARewardShownByTheCloseOfAnotherStaysOpen) {
 
 TEST_F(MainMenu, TheLevelUpPanelPaysOnce) {
     Enter();
+    Data().currentChapter = 1;
     const int rubies = Data().Ruby();
     LevelUpPanelController::Spawn(AddLevelUpPanel, 4, 5, *Menu().cameraCanvas);
     game.TapAction("LevelUpPanelController::OnClickClaim");
@@ -315,6 +319,55 @@ TEST_F(MainMenu, AVideoDoublesEveryLineOfAReward) {
     game.Advance(1);
     EXPECT_EQ(Data().Ruby(), rubies + 20);
     EXPECT_EQ(Data().GetItemQuantity(ItemType::Pudding), puddings + 2);
+}
+
+TEST_F(MainMenu, TheSeventhLevelAsksForARatingAndOthersReopenTheLevelList) {
+    GrantKeys(6);
+    ComeBackFromWinning(1, 7);
+    EXPECT_TRUE(Shows("RateUsController"));
+    EXPECT_FALSE(Shows("DetailPanelController"));
+    ComeBackFromWinning(1, 7);
+    EXPECT_FALSE(Shows("RateUsController"));
+    EXPECT_TRUE(Shows("DetailPanelController"));
+}
+
+TEST_F(MainMenu, RepeatedLossesReopenTheRestaurantOnItsUpgradesWithAHint) {
+    GrantKeys(7);
+    Data().currentChapter = 1;
+    Data().SetGold(100'000);
+    Prefs().SetInt(LevelLog::CAN_SHOW_UPGRADE, 1);
+    Enter(7);
+    EXPECT_EQ(Menu().TabIndex(), MenuTab::MACHINES);
+    const auto* hand = Find<InstructionCanvasController>();
+    ASSERT_TRUE(hand);
+    EXPECT_LT(glm::distance(hand->Position(), Find<UpgradeScreen>()->upgradeBtn->Position()), 0.1f);
+}
+
+TEST_F(MainMenu, CompletingARestaurantRewardsAndThenAsksForARating) {
+    EnterZone(0, 20);
+    const int rubies = Data().Ruby();
+    Data().currentChapter = 1;
+    Menu().DelayUnlockAndCollectReward();
+    game.TapAction("RewardPanelController::OnClickClaim");
+    game.Advance(1);
+    EXPECT_EQ(Data().Ruby(), rubies + 40);
+    EXPECT_TRUE(Shows("RateUsController"));
+}
+
+TEST_F(MainMenu, TheSideMenuOpensTheSettingsAndClosesAtAnyTouch) {
+    Enter();
+    game.TapPath("SideMenu/Button");
+    game.Advance(0.6);
+    game.Tap({1300, 60});
+    game.Advance(0.6);
+    EXPECT_FALSE(game.Look().AtPath("Drawer/Settings"));
+
+    game.TapPath("SideMenu/Button");
+    game.Advance(0.6);
+    game.TapPath("Drawer/Settings");
+    game.Advance(0.6);
+    EXPECT_TRUE(Shows("SettingPanelController"));
+    EXPECT_FALSE(game.Look().AtPath("Drawer/Settings"));
 }
 
 class MapInWindow : public MainMenu, public testing::WithParamInterface<Size2i> {

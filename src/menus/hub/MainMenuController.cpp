@@ -12,6 +12,7 @@
 #include "menus/hub/CurrencyCounter.h"
 #include "menus/hub/MenuEntry.h"
 #include "menus/hub/RestaurantCompletion.h"
+#include "menus/levels/DetailPanelController.h"
 #include "menus/map/AirPlaneAnimationController.h"
 #include "menus/map/RestaurantCollection.h"
 #include "menus/map/UnlockPanels.h"
@@ -103,7 +104,9 @@ Routine MainMenuController::ExplainLock(int chapter) {
     }
 }
 
-void MainMenuController::OpenDetailPanel(int /*tab*/) {}
+void MainMenuController::OpenDetailPanel(int tab) {
+    Find<DetailPanelController>()->OpenDetailPanel(tab);
+}
 
 void MainMenuController::OpenLastestRestaurant() {
     int chapter = 1;

@@ -1,7 +1,6 @@
 #include "menus/hub/MenuEntry.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "engine/Host.h"
@@ -19,12 +18,15 @@
 #include "menus/map/RestaurantCollection.h"
 #include "menus/map/TruckTutorial.h"
 #include "menus/map/Zones.h"
+#include "menus/settings/RateUsController.h"
+#include "menus/upgrades/LevelSelectHelper.h"
+#include "menus/upgrades/UpgradeKind.h"
 #include "platform/analytics/Attribution.h"
 #include "play/level/LevelLog.h"
+#include "shop/Storefront.h"
 #include "shop/offers/DailyOfferController.h"
 #include "shop/offers/FlashSaleController.h"
 #include "shop/offers/StarterPackController.h"
-#include "shop/Storefront.h"
 
 namespace sizzlyn {
 namespace {
@@ -42,8 +44,6 @@ constexpr int FIRST_VISIT_TUTORIAL = 202;
 // Scroll marks of the map.
 constexpr int FIRST_PLOT_MARK = 925;
 constexpr int TRUCK_MARK = 855;
-
-constexpr int GOLD_PER_RUBY = 20;
 
 DataController& Data() {
     return *DataController::instance;
@@ -99,8 +99,7 @@ Routine MenuEntry::Enter() {
     Time::SetScale(1);
     PlayMusic(Sounds::MUSIC_MENU);
     Map().InitiateResBtns();
-    if (!Prefs().HasKey(FIRSRT_RUN_TIMESTAMP_HASH))
-        StampNow(FIRSRT_RUN_TIMESTAMP_HASH);
+    if (!Prefs().HasKey(FIRSRT_RUN_TIMESTAMP_HASH)) StampNow(FIRSRT_RUN_TIMESTAMP_HASH);
     StartRoutine(CollectLevelRewards());
     TrackUnlocks();
 
@@ -158,6 +157,7 @@ Routine MenuEntry::FollowWin(LevelId level) {
     }
 
     if (isFresh && level == RATE_US_LEVEL && WinsOf(level) == 1) {
+        Find<RateUsController>()->Spawn(false);
         menu->setIndexTab(MenuTab::POPUP);
         menu->isRewarding = false;
     } else if (IsSignedIn() || !HasWon(LOGIN_PROMPT_LEVEL) || Data().IsShowLogin()) {
@@ -222,20 +222,9 @@ void MenuEntry::ReopenRestaurant() {
 }
 
 int MenuEntry::GetDetailPanelIndex() {
-    DataController& data = Data();
-    const std::int64_t budget = data.Gold() + std::int64_t{GOLD_PER_RUBY} * data.Ruby();
-    const RestaurantData& restaurant = data.CurrentRestaurant();
-    for (const MachineData& machine : restaurant.machines) {
-        if (data.GetMachineUpgradeCost(machine.id) < budget && data.IsMachineUnlocked(machine.id, -1) &&
-            data.GetMachineLevel(machine.id) < MAX_UPGRADE_LEVEL)
-            return MenuTab::MACHINES;
-    }
-    for (const IngredientData& ingredient : restaurant.ingredients) {
-        if (data.GetIngredientUpgradeCost(ingredient.id) < budget && data.IsIngredientUnlocked(ingredient.id, -1) &&
-            data.GetIngredientLevel(ingredient.id) < MAX_UPGRADE_LEVEL)
-            return MenuTab::INGREDIENTS;
-    }
-    return MenuTab::LEVELS;
+    const int belowBudget = LevelSelectHelper::Budget() - 1;
+    if (UpgradeKind::MACHINE.HasUpgradeWithin(belowBudget)) return MenuTab::MACHINES;
+    return UpgradeKind::INGREDIENT.HasUpgradeWithin(belowBudget) ? MenuTab::INGREDIENTS : MenuTab::LEVELS;
 }
 
 Routine MenuEntry::_DisplayMenuPanel() {
@@ -258,7 +247,8 @@ bool MenuEntry::ShowSomethingNew() {
         return true;
     }
     auto* starterPack = Find<StarterPackController>();
-    if (starterPack && PassedLevel() == FIRST_OFFERS_LEVEL && Prefs().GetFloat(StarterPackController::STARTER_PACK_HASH) == 0) {
+    if (starterPack && PassedLevel() == FIRST_OFFERS_LEVEL &&
+        Prefs().GetFloat(StarterPackController::STARTER_PACK_HASH) == 0) {
         // Stored first: the pack counts its windows from this moment.
         StampNow(StarterPackController::STARTER_PACK_HASH);
         starterPack->OpenPackPanel();

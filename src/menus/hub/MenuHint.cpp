@@ -1,10 +1,45 @@
 #include "menus/hub/MenuHint.h"
 
 #include "engine/input/InputRouter.h"
+#include "engine/scene/Find.h"
+#include "engine/widgets/Toggle.h"
 #include "menus/hub/MainMenuController.h"
+#include "menus/levels/DetailPanelController.h"
+#include "menus/levels/LevelSelectorController.h"
 #include "menus/map/RestaurantCollection.h"
+#include "menus/upgrades/IngredientUpgradeController.h"
+#include "menus/upgrades/LevelSelectHelper.h"
+#include "menus/upgrades/MachineUpgradeController.h"
+#include "progression/levels/LevelCard.h"
 
 namespace sizzlyn {
+namespace {
+
+/// The upgrade button, if there is reason to press it. It is hidden at the last level.
+const Object* UpgradeButtonOf(const UpgradeScreen* screen, bool canUpgrade) {
+    return screen && canUpgrade && screen->upgradeBtn->IsActive() ? screen->upgradeBtn.Get() : nullptr;
+}
+
+/// What to press on a `MenuTab` of the detail panel, if anything.
+const Object* NextButtonOn(int tab) {
+    const DetailPanelController& detail = *Find<DetailPanelController>();
+    LevelSelectorController& levels = *detail.levelSelectorController;
+    const Object* upgrade = nullptr;
+    switch (tab) {
+        case MenuTab::LEVELS:
+            return levels.card->playBtn->IsActive() && !levels.IsEnableGiftBox() ? levels.card->playBtn.Get() : nullptr;
+        case MenuTab::INGREDIENTS:
+            upgrade = UpgradeButtonOf(detail.ActiveIngredientUpgrade(), LevelSelectHelper::CanUpgradeIngredients());
+            break;
+        case MenuTab::MACHINES:
+            upgrade = UpgradeButtonOf(detail.ActiveMachineUpgrade(), LevelSelectHelper::CanUpgradeMachine());
+            break;
+        default: return nullptr;
+    }
+    return upgrade ? upgrade : &detail.tabs.front()->Owner();
+}
+
+}  // namespace
 
 void MenuHint::OnUpdate() {
     if (canInstruction && Time::Now() - instructionTime >= IDLE_SECONDS) GiveHint();
@@ -16,7 +51,11 @@ void MenuHint::OnUpdate() {
 
 void MenuHint::GiveHint() {
     canInstruction = false;
-    if (menu->TabIndex() == MenuTab::MAP && !menu->isRewarding) PointAtFirstRestaurant();
+    if (menu->TabIndex() == MenuTab::MAP) {
+        if (!menu->isRewarding) PointAtFirstRestaurant();
+    } else if (const Object* button = NextButtonOn(menu->TabIndex()); button && button->IsActive()) {
+        instructionController->InitUI(button->Position(), menu->cameraCanvas);
+    }
 }
 
 void MenuHint::PointAtFirstRestaurant() {

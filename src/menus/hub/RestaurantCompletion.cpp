@@ -7,8 +7,10 @@
 #include "foundation/ui/AudioController.h"
 #include "foundation/ui/Sounds.h"
 #include "menus/hub/MainMenuController.h"
+#include "menus/levels/DetailPanelController.h"
 #include "menus/map/RestaurantCollection.h"
 #include "menus/map/Zones.h"
+#include "menus/settings/SettingPanelController.h"
 
 namespace sizzlyn {
 namespace {
@@ -32,6 +34,7 @@ Routine RestaurantCompletion::UnlockAndReward(int chapter) {
     DataController& data = *DataController::instance;
     RestaurantCollection& map = *menu->activeRestaurantCollection;
 
+    Find<DetailPanelController>()->OnHide();
     co_await RealSeconds(0.2);
     data.SetRestaurantRewarded(chapter);
     data.SetHighestRestaurant(chapter + 1);
@@ -50,7 +53,7 @@ Routine RestaurantCompletion::UnlockAndReward(int chapter) {
     if (next) unlockEffect.Instantiate(*next).DestroyAfter(2);
     PlaySfx(Sounds::UNLOCK);
     co_await RealSeconds(1);
-    ShowReward(RESTAURANT_RUBIES, {});
+    ShowReward(RESTAURANT_RUBIES, [] { Find<SettingPanelController>()->OnClickRateUs(); });
 }
 
 void RestaurantCompletion::ShowReward(int rubies, std::function<void()> onClose) {

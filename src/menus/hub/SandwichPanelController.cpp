@@ -52,8 +52,7 @@ void SandwichPanelController::SetOpen(bool isOpen) {
     isSandwichOpen = isOpen;
     UIController::instance->SetIsShowSandwichBtn(isOpen);
 
-    const bool hasAchievements =
-        HasWon(UNLOCKS_ACHIEVEMENTS);
+    const bool hasAchievements = HasWon(UNLOCKS_ACHIEVEMENTS);
     achievementsBtn->SetActive(hasAchievements);
     drawer->SetActive(true);
     Owner().Get<Animator>()->Play(

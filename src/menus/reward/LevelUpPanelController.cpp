@@ -10,6 +10,7 @@
 #include "foundation/ui/Sounds.h"
 #include "foundation/ui/panels/Popup.h"
 #include "menus/hub/MainMenuController.h"
+#include "menus/settings/RateUsController.h"
 #include "platform/analytics/Analytics.h"
 
 namespace sizzlyn {
@@ -45,7 +46,12 @@ void LevelUpPanelController::DelayDeactive() {
 Routine LevelUpPanelController::Leave() {
     anim->Play(Popup::DISAPPEAR);
     co_await Seconds(1);
-    Find<MainMenuController>()->DisplayMenuPanel();
+    constexpr int LEVEL_THAT_ASKS_FOR_RATING = 3;
+    if (DataController::instance->Level() == LEVEL_THAT_ASKS_FOR_RATING) {
+        Find<RateUsController>()->Spawn(false);
+    } else {
+        Find<MainMenuController>()->DisplayMenuPanel();
+    }
     DestroyObject();
 }
 
