@@ -12,6 +12,10 @@ namespace sizzlyn {
 static std::vector<KitchenPlan> ListKitchens() {
     std::vector<KitchenPlan> plans;
 
+    KITCHEN(OrchardPieShop);
+    KITCHEN(Taqueria);
+    KITCHEN(NoodleBar);
+    KITCHEN(RooftopSteakhouse);
     KITCHEN(PizzaFestival);
     KITCHEN(WinterFair);
 
