@@ -20,6 +20,10 @@ static std::vector<KitchenPlan> ListKitchens() {
     KITCHEN(WinterFair);
 
     KITCHEN(BreakfastCafe);
+    KITCHEN(HotDogStand);
+    KITCHEN(Pizzeria);
+    KITCHEN(HarbourSteamHouse);
+    KITCHEN(SushiBar);
 
     std::ranges::sort(plans, {}, &KitchenPlan::chapter);
     return plans;
