@@ -11,6 +11,7 @@
 #include "menus/upgrades/LevelSelectHelper.h"
 #include "menus/upgrades/MachineUpgradeController.h"
 #include "progression/levels/LevelListScroll.h"
+#include "scenes/kitchens/KitchenPlan.h"
 #include "tests/support/Journey.h"
 #include "tools/driver/MenuStaging.h"
 
@@ -102,6 +103,7 @@ TEST_F(RestaurantPanel, TheLastKeyOfAGroupOpensItsBoxAndListsTheNextGroup) {
     EXPECT_TRUE(Shows("5/5"));
     game.TapPath("KeyBox");
     EXPECT_EQ(game.Look().TappableAt("Tabs/Machines"), nullptr) << "leaving would lose the reward";
+    game.Back();
     game.TapAction("RewardPanelController::OnClickClaim");
     game.Advance(3);
 
@@ -182,6 +184,22 @@ TEST_F(RestaurantPanel, ACrateIsUnpackedOnceUnlockedAndExplainsItselfUntilThen) 
     game.Advance(0.5);
     EXPECT_FALSE(Find<DetailPanelController>()->IsOpen());
     EXPECT_EQ(Find<IngredientUpgradeController>(Search::IncludeInactive), nullptr);
+}
+
+TEST_F(RestaurantPanel, EveryRestaurantHasAPictureAndAFittingNameForEachUpgrade) {
+    GrantKeys(1000);
+    DetailPanelController& detail = *Find<DetailPanelController>();
+    for (const KitchenPlan& plan : AllKitchens()) {
+        if (IsEventChapter(plan.chapter)) continue;
+        Data().currentChapter = plan.chapter;
+        for (const int tab : {MenuTab::INGREDIENTS, MenuTab::MACHINES}) {
+            detail.OpenDetailPanel(tab);
+            game.Advance(1);
+            for (const auto& button : Find<UpgradeScreen>()->buttons) EXPECT_NE(button->Sprite(), "") << button->nameKey;
+            for (const Node& node : game.Look().nodes)
+                EXPECT_FALSE(node.text && node.text->overflows) << plan.key << ": " << node.path;
+        }
+    }
 }
 
 TEST_F(RestaurantPanel, UpgradesAreSuggestedAfterLevelSevenAndAtMostTwiceAnHour) {

@@ -16,6 +16,8 @@
 #include "foundation/data/LevelDataController.h"
 #include "foundation/ui/AudioController.h"
 #include "foundation/ui/Sounds.h"
+#include "foundation/ui/panels/UIController.h"
+#include "foundation/ui/panels/UIView.h"
 #include "menus/MenuTab.h"
 #include "menus/levels/KeyPanelController.h"
 #include "menus/levels/LevelBtnController.h"
@@ -131,7 +133,10 @@ void KeyBoxBtnController::OnClickBox() {
 }
 
 Routine KeyBoxBtnController::DelayOpenBox() {
-    tapShield.Instantiate().DestroyAfter(OPENING_SECONDS);
+    UIView& shield = inputShield.Instantiate();
+    UIController::instance->PushUitoStack(shield);
+    shield.Owner().DestroyAfter(OPENING_SECONDS);
+
     hand->SetActive(false);
     boxSkeleton->Play("click_open", false);
     PlaySfx(Sounds::BOX_OPEN);

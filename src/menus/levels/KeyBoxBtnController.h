@@ -15,6 +15,7 @@ class KeyPanelController;
 class Label;
 class LevelSelectorController;
 class Skeleton;
+class UIView;
 
 /// The chest at the end of the level list. It takes in each key as it is won, and opens once its group has given all.
 class KeyBoxBtnController final : public Component {
@@ -29,8 +30,8 @@ public:
     /// Shown while the box can be opened.
     Ref<Object> shine;
     Ref<Object> hand;
-    /// Covers the whole panel while the box opens: leaving the tab would take the box away, and its reward with it.
-    Template<> tapShield;
+    /// Swallows taps and the back key while the box opens: leaving the tab would take the box and its reward away.
+    Template<UIView> inputShield;
     Template<KeyPanelController> keyPanelPrefab;
     Template<Skeleton> keyPropPrefab;
     Template<> openBoxEffectPrefab;

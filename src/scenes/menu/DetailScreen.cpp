@@ -89,10 +89,10 @@ Skeleton& AddFlyingKey(Object& parent) {
     return key;
 }
 
-Object& AddTapShield(Object& parent) {
-    Object& shield = AddScreen(parent, "TapShield");
+UIView& AddInputShield(Object& parent) {
+    Object& shield = AddScreen(parent, "InputShield");
     shield.Add<TapBlocker>();
-    return shield;
+    return shield.Add<UIView>();
 }
 
 KeyBoxBtnController& AddKeyBox(Object& shelf) {
@@ -112,7 +112,7 @@ KeyBoxBtnController& AddKeyBox(Object& shelf) {
     box.keySkeleton = AddKey(plate, {Anchors::LEFT, 6, 6});
     box.hand = Hidden(AddHand(spot));
 
-    box.tapShield = AddTapShield;
+    box.inputShield = AddInputShield;
     box.keyPanelPrefab = AddKeyPanel;
     box.keyPropPrefab = AddFlyingKey;
     box.openBoxEffectPrefab = AddSparkleBurst;

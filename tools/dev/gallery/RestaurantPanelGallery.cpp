@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/Host.h"
 #include "foundation/data/LoginType.h"
 #include "menus/levels/LevelBtnController.h"
@@ -6,6 +8,7 @@
 #include "menus/settings/SettingPanelController.h"
 #include "menus/settings/SubcribePanelController.h"
 #include "menus/upgrades/UpgradeHelperController.h"
+#include "scenes/kitchens/KitchenPlan.h"
 #include "scenes/menu/SettingsScreens.h"
 #include "scenes/menu/UpgradeScreens.h"
 #include "tools/dev/gallery/Areas.h"
@@ -58,6 +61,14 @@ void SelectMastered(Driver& game) {
     Find<LevelSelectorController>()->GetLevelBtn(1, 11)->OnSelectLevel();
 }
 
+void OpenFullestPantry(Driver& game) {
+    const auto fullest = std::ranges::max_element(AllKitchens(), {}, [](const KitchenPlan& plan) { return IsEventChapter(plan.chapter) ? 0 : plan.ingredients.size(); });
+    GrantKeys(1000);
+    DataController::instance->currentChapter = fullest->chapter;
+    Find<DetailPanelController>()->OpenDetailPanel(MenuTab::INGREDIENTS);
+    game.Advance(1);
+}
+
 void RedeemDamagedGift(Driver&) {
     Find<SettingPanelController>()->OnClickGiftCodeBtn();
     Find<GiftCodePanelController>()->OnRedeemSuccess("");
@@ -78,6 +89,7 @@ GalleryEntries RestaurantPanelGallery() {
         InMenu("detail_key_box_full", WinFifthLevel),
         OnTab("detail_keys", MenuTab::LEVELS, 2, [](Driver& game) { game.TapPath("KeyBox"); }),
         OnTab("detail_ingredients", MenuTab::INGREDIENTS, 7),
+        InMenu("detail_ingredients_many", OpenFullestPantry),
         OnTab("detail_machines", MenuTab::MACHINES, 7),
         OnTab("detail_machines_top_level", MenuTab::MACHINES, 7, [](Driver& game) { game.TapPath("plate"); }),
         OnTab("detail_upgrade_advice", MenuTab::LEVELS, 7,
