@@ -60,6 +60,8 @@ void LevelBtnController::OnSelectLevel() {
     if (!canInteract) return;
 
     LevelDataController::instance->LoadLevel(chapter, index);
+    if (!LevelDataController::instance->currentLevel) return;
+
     levelSelector->OnSelectLevel(*this);
     key->Play("shake", true);
     focusFrame->SetActive(true);
