@@ -195,7 +195,8 @@ TEST_F(RestaurantPanel, EveryRestaurantHasAPictureAndAFittingNameForEachUpgrade)
         for (const int tab : {MenuTab::INGREDIENTS, MenuTab::MACHINES}) {
             detail.OpenDetailPanel(tab);
             game.Advance(1);
-            for (const auto& button : Find<UpgradeScreen>()->buttons) EXPECT_NE(button->Sprite(), "") << button->nameKey;
+            for (const auto& button : Find<UpgradeScreen>()->buttons)
+                EXPECT_NE(button->Sprite(), "") << button->nameKey;
             for (const Node& node : game.Look().nodes)
                 EXPECT_FALSE(node.text && node.text->overflows) << plan.key << ": " << node.path;
         }

@@ -34,7 +34,7 @@ using namespace LevelWidgets;
 constexpr Vec2 PANEL_SIZE{1800, 880};
 /// Low enough for the ribbon to clear the top bar.
 constexpr float PANEL_Y = -72;
-constexpr float CONTENT_Y = -30;
+constexpr float CONTENT_Y = -14;
 
 Object& Hidden(Object& object) {
     object.SetActive(false);

@@ -69,7 +69,7 @@ Tile& AddUpgradeTile(UpgradeScreen& screen, Vec2 size, const KitchenPlan& plan, 
 
 void AddPreview(UpgradeScreen& screen, Object& details) {
     Object& row = AddRow(AddCard(details, "Preview", {0, 140, 640, 260}, "ui/card_blue"), "Row", Anchors::FILL, 0);
-    screen.currentImage = AddPicture(row, "Current", {0, 0, 236, 190}, {});
+    screen.currentImage = AddPicture(row, "Current", {0, 0, 220, 190}, {});
 
     Object& next = AddGroup(row, "Next", {0, 0, 370, 220});
     screen.nextLook = next;

@@ -62,7 +62,9 @@ void SelectMastered(Driver& game) {
 }
 
 void OpenFullestPantry(Driver& game) {
-    const auto fullest = std::ranges::max_element(AllKitchens(), {}, [](const KitchenPlan& plan) { return IsEventChapter(plan.chapter) ? 0 : plan.ingredients.size(); });
+    const auto fullest = std::ranges::max_element(AllKitchens(), {}, [](const KitchenPlan& plan) {
+        return IsEventChapter(plan.chapter) ? 0 : plan.ingredients.size();
+    });
     GrantKeys(1000);
     DataController::instance->currentChapter = fullest->chapter;
     Find<DetailPanelController>()->OpenDetailPanel(MenuTab::INGREDIENTS);
