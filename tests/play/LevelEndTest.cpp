@@ -73,6 +73,7 @@ TEST_F(LevelEnd, ALossIsRecordedAndAReplayCostsOneEnergy) {
     Data().SetEnergy(0);
     Open();
 
+    Press("BuyOrWatchAdsItemPanel::OnClickClose");
     Press("LosePanelController::OnClickReplay");
     EXPECT_EQ(TextAt("Objective/Progress"), "0/10");
     EXPECT_EQ(Prefs().GetInt("3.11"), 1);

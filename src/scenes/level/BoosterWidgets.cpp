@@ -14,6 +14,7 @@
 #include "play/panels/PausePanelController.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/level/LevelEffects.h"
+#include "scenes/shop/ExchangePanels.h"
 
 namespace sizzlyn {
 namespace {
@@ -148,6 +149,7 @@ GamePlayBuyItemPanelController& AddBuyItemPanel(Object& parent) {
     using Panel = GamePlayBuyItemPanelController;
     auto& buy = AddPopup<Panel>(parent, "BuyItemPanel", CanvasKind::Camera);
     buy.offers = buy.Owner().Add<OfferCycle>();
+    buy.offers->rubyPanelPrefab = AddBuyRubyPanel;
     Object& panel =
         AddPanel(buy.Owner(), {.title = Plain(""), .ribbon = Skin::Purple, .onClose = Call<&Panel::OnClickClose>(buy)});
     buy.titleText = TitleOf(panel);

@@ -22,6 +22,7 @@
 #include "scenes/level/LevelPanels.h"
 #include "scenes/level/Stage.h"
 #include "scenes/level/TopBoard.h"
+#include "scenes/shop/ShopLevel.h"
 
 namespace sizzlyn {
 namespace {
@@ -54,6 +55,7 @@ void AddPanels(GameController& game, Object& canvas, const LevelPlan& plan) {
     game.losePanel = plan.losePanel ? plan.losePanel(canvas) : AddLosePanel(canvas);
     game.itemPanel = AddGroup(canvas, "EndGameItemPanel").Add<EndGameItemPanel>();
     game.itemPanel->gamePlayCanvas = canvas;
+    AddShop(*game.itemPanel);
     AddItemMessagePanel(canvas);
     if (plan.hasReadyHint) AddReadyHint(canvas, game);
     PrepareArtOf(canvas, [](Object& sample) { AddBuyItemPanel(sample); });

@@ -9,6 +9,7 @@
 #include "menus/hub/MenuHint.h"
 #include "menus/hub/RestaurantCompletion.h"
 #include "menus/hub/SandwichPanelController.h"
+#include "menus/levels/DetailPanelController.h"
 #include "menus/map/RestaurantCollection.h"
 #include "menus/reward/RewardPanelController.h"
 #include "menus/settings/SettingPanelController.h"
@@ -20,7 +21,10 @@
 #include "scenes/menu/RewardPanels.h"
 #include "scenes/menu/SettingsScreens.h"
 #include "scenes/menu/ZoneMap.h"
+#include "scenes/shop/ExchangePanels.h"
+#include "scenes/shop/ShopMenu.h"
 #include "scenes/startup/CommonPanels.h"
+#include "shop/videos/FreeCoinPanelController.h"
 
 namespace sizzlyn {
 
@@ -143,9 +147,12 @@ void AddCounters(MenuScene& menu, Object& bar) {
 
 /// All that the hub only gives room to.
 void AddFeatures(MenuScene& menu) {
-    AddDetailPanel(menu);
+    AddDetailPanel(menu).freeCoinPanel = [canvas = menu.overlayCanvas](int gold) {
+        Template<FreeCoinPanelController>(AddFreeCoinPanel).Instantiate(*canvas).Init(gold);
+    };
     AddItemMessagePanel(*menu.cameraCanvas);
     menu.sideMenu->settingPanel = AddSettings(*menu.overlayCanvas, menu.settings.links);
+    AddShop(menu);
     menu.controller->uiQuitPanel = AddQuitPanel(*menu.overlayCanvas);
 }
 

@@ -92,20 +92,20 @@ int AdsController::GetAdsCooldown(std::string_view adsName) const {
 
 bool AdsController::CanShowIntersAds(int chap, int Level, int type) {
     const DataController& data = *DataController::instance;
-    if (!IsInterstitialReady() || data.RemoveAds() == 1 || !IsOnline()) return false;
+    if (!adsFullCondition || !IsInterstitialReady() || data.RemoveAds() == 1 || !IsOnline()) return false;
     if (data.UserIapValue() >= PlayerClassifyController::instance->playerClassifyData.moneyThreshold) return false;
-    if (adsFullCondition.Chap >= chap && Level < adsFullCondition.Level) return false;
-    return IsTurnOf(type) && Time::Now() - timeStamp > adsFullCondition.TimeCheck;
+    if (adsFullCondition->Chap >= chap && Level < adsFullCondition->Level) return false;
+    return IsTurnOf(type) && Time::Now() - timeStamp > adsFullCondition->TimeCheck;
 }
 
 bool AdsController::IsTurnOf(int type) {
     switch (type) {
         case InterstitialKind::PAUSE:
-            return adsFullCondition.PauseCount != NEVER &&
-                   HasSkippedEnough(AdsFullConditionPauseCount, adsFullCondition.PauseCount);
+            return adsFullCondition->PauseCount != NEVER &&
+                   HasSkippedEnough(AdsFullConditionPauseCount, adsFullCondition->PauseCount);
         case InterstitialKind::AFTER_LEVEL:
-            return HasSkippedEnough(AdsFullConditionWinCount, adsFullCondition.WinCount);
-        case LEVEL_LOST: return HasSkippedEnough(AdsFullConditionFailCount, adsFullCondition.FailCount);
+            return HasSkippedEnough(AdsFullConditionWinCount, adsFullCondition->WinCount);
+        case LEVEL_LOST: return HasSkippedEnough(AdsFullConditionFailCount, adsFullCondition->FailCount);
         default: return true;
     }
 }

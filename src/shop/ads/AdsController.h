@@ -72,7 +72,8 @@ private:
 
     std::optional<SaveFile> file;
     AdsDataCollection adsDataCollection;
-    AdsFullCondition adsFullCondition;
+    /// No interstitial comes before `InitAds` has set it.
+    std::optional<AdsFullCondition> adsFullCondition;
     Ref<Object> adBreak;
     int adsfullshowNumber = 0;
     int AdsFullConditionWinCount = 0;

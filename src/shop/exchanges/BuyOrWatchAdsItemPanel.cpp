@@ -72,8 +72,9 @@ void BuyOrWatchAdsItemPanel::ShowStock() const {
 
 void BuyOrWatchAdsItemPanel::UpdateDisplay() const {
     ShowStock();
-    AdsController& ads = *AdsController::Instance;
-    freeItem->SetActive(ads.IsRewardVideoAdsReady() && ads.CanShowAds(adsName) && !endGameItemPanel->hasWatchAds);
+    AdsController* ads = AdsController::Instance;
+    freeItem->SetActive(ads && ads->IsRewardVideoAdsReady() && ads->CanShowAds(adsName) &&
+                        !endGameItemPanel->hasWatchAds);
     buyOrUseItem->localPosition.x = freeItem->IsActiveSelf() ? -freeItem->localPosition.x : 0;
 }
 

@@ -51,14 +51,13 @@ void PackContents::Add() const {
 }
 
 void PackContents::AddWithEffects(const Object& source, Object* energyParent) const {
+    auto* menu = Find<IMainMenu>();
+    // A counter rolls up from the balance that it finds when the flight begins.
+    if (menu && rubyAmount > 0) menu->IncreaseGem(source.Position(), rubyAmount);
+    if (menu && goldAmount > 0) menu->IncreaseCoin(source.Position(), goldAmount);
     Add();
     PlaySfx(Sounds::REWARD);
-    auto* menu = Find<IMainMenu>();
-    if (!menu) return;
-
-    if (rubyAmount > 0) menu->IncreaseGem(source.Position(), rubyAmount);
-    if (goldAmount > 0) menu->IncreaseCoin(source.Position(), goldAmount);
-    if (auto* energy = Find<IUnlimitedEnergyEffect>(); energy && unlimitedEnergyTime > 0)
+    if (auto* energy = Find<IUnlimitedEnergyEffect>(); menu && energy && unlimitedEnergyTime > 0)
         energy->PlayUnlimitedEnergyEffect(energyParent);
 }
 

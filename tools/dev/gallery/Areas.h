@@ -8,6 +8,7 @@ GalleryEntries StartGallery();
 GalleryEntries AccountGallery();
 GalleryEntries HubGallery();
 GalleryEntries RestaurantPanelGallery();
+GalleryEntries ShopGallery();
 GalleryEntries KitGallery();
 GalleryEntries LevelGallery();
 GalleryEntries KitchenGallery();
@@ -15,8 +16,8 @@ GalleryEntries SdkGallery();
 
 /// The gallery's areas, in the order of the contact sheet.
 inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
-    StartGallery, AccountGallery, HubGallery, RestaurantPanelGallery,
-    LevelGallery, KitchenGallery, KitGallery, SdkGallery,
+    StartGallery, AccountGallery, HubGallery, RestaurantPanelGallery, ShopGallery, KitGallery,
+    LevelGallery, KitchenGallery, SdkGallery,
 };
 
 }  // namespace sizzlyn
