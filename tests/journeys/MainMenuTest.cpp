@@ -370,6 +370,24 @@ TEST_F(MainMenu, TheSideMenuOpensTheSettingsAndClosesAtAnyTouch) {
     EXPECT_FALSE(game.Look().AtPath("Drawer/Settings"));
 }
 
+TEST_F(MainMenu, TheSixthLevelBringsTheStarterPackAndThenTheLevelList) {
+    GrantKeys(5);
+    ComeBackFromWinning(1, 6);
+    EXPECT_TRUE(Shows("StarterPackPanelController"));
+    game.Back();
+    game.Advance(1);
+    EXPECT_FALSE(Shows("StarterPackPanelController"));
+    EXPECT_EQ(Menu().TabIndex(), MenuTab::LEVELS);
+}
+
+TEST_F(MainMenu, TheDailyOfferOpensByItselfOnceARun) {
+    GrantKeys(8);
+    Enter(1.5);
+    EXPECT_TRUE(Shows("DailyOfferPanelController"));
+    Enter(1.5);
+    EXPECT_FALSE(Shows("DailyOfferPanelController"));
+}
+
 class MapInWindow : public MainMenu, public testing::WithParamInterface<Size2i> {
 protected:
     MapInWindow() : MainMenu({.app = {.size = GetParam()}}) {}
