@@ -36,6 +36,7 @@ namespace sizzlyn {
 namespace {
 
 constexpr double HOUR = 3600, DAY = 24 * HOUR;
+constexpr int FIRST_VISIT_TUTORIAL = 202;
 
 DataController& Data() {
     return *DataController::instance;
@@ -251,6 +252,17 @@ TEST_F(ShopTest, TheStarterPackRunsThroughItsThreeWindows) {
     EXPECT_EQ(Data().Ruby(), 200);
     EXPECT_EQ(Data().GetItemQuantity(ItemType::AutoServe), 2);
     EXPECT_EQ(Data().GetItemQuantity(ItemType::Pudding), 0);
+}
+
+TEST_F(ShopTest, WinningTheSixthLevelBringsTheStarterPackAndThenTheLevelList) {
+    LevelDataController& levels = *LevelDataController::instance;
+    Data().currentChapter = 1;
+    Data().HasRestaurantTutorial(FIRST_VISIT_TUTORIAL);
+    levels.lastestPassedLevel = levels.currentLevel = levels.GetLevelData(1, 6);
+    game.LoadScene(SceneNames::MAIN_MENU);
+    Tap("StarterPackPanel/Panel/Close");
+    EXPECT_TRUE(Shows("StarterPackButton"));
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.Look().TappableFor("DetailPanelController::OnHide") != nullptr; }));
 }
 
 TEST_F(ShopTest, TheSalePacksGoRoundAndOneThatIsTakenEndsItsSlot) {
