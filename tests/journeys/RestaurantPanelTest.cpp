@@ -149,7 +149,7 @@ TEST_F(RestaurantPanel, OnlyTheExtraJobStaysPlayableAfterThreeWins) {
     EXPECT_NE(game.Look().TappableFor(PLAY), nullptr);
 }
 
-TEST_F(RestaurantPanel, AnUpgradeIsPaidOnceWithExactlyItsPrice) {
+TEST_F(RestaurantPanel, AnUpgradeIsPaidOnceInGoldOrMadeUpInRubies) {
     WinKeysUpTo(7);
     Data().currentChapter = 1;
     Data().SetGold(Data().GetMachineUpgradeCost(OVEN));
@@ -164,6 +164,29 @@ TEST_F(RestaurantPanel, AnUpgradeIsPaidOnceWithExactlyItsPrice) {
     game.Advance(1);
     EXPECT_EQ(Data().GetMachineLevel(OVEN), 2);
     EXPECT_EQ(Data().Gold(), 0);
+
+    game.TapAction(UPGRADE);
+    EXPECT_EQ(Data().GetMachineLevel(OVEN), 2);
+    game.TapAction("UpgradeWithRubyPanel::OnClickUpgrade");
+    game.Advance(1.5);
+    EXPECT_EQ(Data().GetMachineLevel(OVEN), 3);
+    EXPECT_EQ(game.Look().TappableFor(UPGRADE), nullptr);
+}
+
+TEST_F(RestaurantPanel, FreeGoldIsOfferedOnceToAWinnerWhoCanAffordNothing) {
+    WinKeysUpTo(7);
+    const auto isOfferedOnLeavingWith = [this](int gold) {
+        Data().SetGold(gold);
+        OpenFirstRestaurant(game, MenuTab::INGREDIENTS, 7);
+        game.Back();
+        game.Advance(1);
+        const bool isOffered = game.Look().WithType("FreeCoinPanelController") != nullptr;
+        DismissPopups(game);
+        return isOffered;
+    };
+    EXPECT_FALSE(isOfferedOnLeavingWith(10'000));
+    EXPECT_TRUE(isOfferedOnLeavingWith(0));
+    EXPECT_FALSE(isOfferedOnLeavingWith(0));
 }
 
 TEST_F(RestaurantPanel, ACrateIsUnpackedOnceUnlockedAndExplainsItselfUntilThen) {
