@@ -1,0 +1,27 @@
+#include "tutorials/Remark.h"
+
+#include "engine/draw/Placement.h"
+#include "kitchen/KitchenPiece.h"
+
+namespace sizzlyn {
+
+SpotArea AreaOf(const Object& object) {
+    return [object = Ref<const Object>(object)] { return object ? WindowRectOf(*object) : Rect(); };
+}
+
+SpotArea AreaOf(const KitchenPiece& piece) {
+    // Some slots are tapped through their group, and have no area of their own.
+    constexpr Vec2 SLOT_SIZE{1.5f, 1.3f};
+    if (!piece.tapArea) return AreaAround(piece.Position(), SLOT_SIZE);
+    return [area = piece.tapArea] { return area ? area->WindowArea() : Rect(); };
+}
+
+SpotArea AreaAround(Vec3 position, Vec2 size) {
+    return [=] {
+        const Transform toWindow = Placement::OfWorld().toWindow;
+        const Vec2 centre = toWindow.Apply(Vec2(position));
+        return Rect::Around(centre, glm::abs(toWindow.Apply(Vec2(position) + size) - centre));
+    };
+}
+
+}  // namespace sizzlyn

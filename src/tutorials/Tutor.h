@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Action.h"
+#include "engine/scene/Component.h"
+#include "tutorials/Remark.h"
+
+namespace sizzlyn {
+
+/// What every walk-through and tutorial popup is: something that shows the player one page at a time.
+class Tutor : public Component {
+public:
+    /// Builds a page under the given object.
+    std::function<Object&(Object&, const Remark&, Action onTap)> pagePrefab;
+    std::string_view popUpClip;
+
+protected:
+    /// Takes the place of the page before.
+    void Show(const Remark& remark, Action onTap);
+    /// The same with the sound of a popup.
+    void PopUp(const Remark& remark, Action onTap);
+    void HidePage();
+
+private:
+    Ref<Object> page;
+};
+
+void AllowBackKey(bool isAllowed);
+
+/// Tutorials report for every player, testers too. The parameter's name carries what is of interest; its value is 1.
+void ReportTutorial(std::string_view event, std::optional<int> parameterName = std::nullopt);
+
+/// A dish was shown for the first time.
+void ReportNewDish(int foodId);
+
+}  // namespace sizzlyn

@@ -1,0 +1,121 @@
+#include "tutorials/level/LevelPopups.h"
+
+#include <utility>
+
+#include "engine/scene/Find.h"
+#include "kitchen/machine/Machine.h"
+#include "kitchen/spouts/MultiWaterMachine.h"
+
+namespace sizzlyn {
+namespace {
+
+using Kind = Remark::Kind;
+
+// In world units.
+constexpr Vec2 VIOLATION_SIZE{2.8f, 3.2f}, HEART_SIZE{1, 1}, DISH_SIZE{1.3f, 1.1f};
+
+constexpr float CLOSING_SECONDS = 0.1f;
+constexpr double DOUBLE_TAP_SECONDS = 0.5;
+
+}  // namespace
+
+void LevelPopup::OnCreate() {
+    if (blocksBackKey) AllowBackKey(false);
+}
+
+void LevelPopup::Interrupt(const Remark& remark, Action onTap) {
+    PopUp(remark, std::move(onTap));
+    Time::SetScale(0);
+}
+
+bool LevelPopup::Resume() {
+    if (std::exchange(isAnswered, true)) return false;
+
+    for (LevelPopup* other : FindAll<LevelPopup>()) {
+        if (other->isAnswered) continue;
+        other->blocksBackKey |= blocksBackKey;
+        return true;
+    }
+    Time::SetScale(1);
+    if (blocksBackKey) AllowBackKey(true);
+    return true;
+}
+
+void ConditionTutorialPanelController::Init(std::string_view message) {
+    Interrupt({.kind = Kind::Note, .text = message, .area = mask},
+              Call<&ConditionTutorialPanelController::OnClick>(*this));
+}
+
+void ConditionTutorialPanelController::OnClick() {
+    Resume();
+    DestroyObject();
+}
+
+void ConditionViolatePanelController::Init(Vec3 maskPos, std::string_view message) {
+    PopUp({.kind = Kind::Regret, .text = message, .area = AreaAround(maskPos, VIOLATION_SIZE)},
+          Call<&ConditionViolatePanelController::OnClick>(*this));
+    StartRoutine(DelayStop());
+}
+
+Routine ConditionViolatePanelController::DelayStop() {
+    co_await NextFrame();
+    Time::SetScale(0);
+}
+
+void ConditionViolatePanelController::OnClick() {
+    Resume();
+    DestroyObject();
+}
+
+void HeartTutorialPanel::Init(Vec3 heartPos) {
+    maskPos = heartPos;
+    Interrupt({.kind = Kind::Note, .text = "tut_heart_1", .area = mask}, Call<&HeartTutorialPanel::OnClick>(*this));
+}
+
+void HeartTutorialPanel::OnClick() {
+    if (++clickCount == 1) {
+        Show({.kind = Kind::Note, .text = "tut_heart_2", .area = AreaAround(maskPos, HEART_SIZE)},
+             Call<&HeartTutorialPanel::OnClick>(*this));
+        return;
+    }
+    Resume();
+    DestroyObject();
+}
+
+void FoodTutorialPanel::Init(Vec3 position) {
+    Interrupt({.kind = Kind::Note, .text = text, .subject = subject, .area = AreaAround(position, DISH_SIZE)},
+              Call<&FoodTutorialPanel::OnClick>(*this));
+}
+
+void CommonFoodTutorialPanel::OnClick() {
+    if (Resume()) Owner().DestroyAfter(CLOSING_SECONDS, TimeBase::Real);
+}
+
+void WaterFoodTutorialPanel::OnClick() {
+    if (!Resume()) return;
+    HidePage();
+    StartRoutine(DelayCall());
+}
+
+Routine WaterFoodTutorialPanel::DelayCall() {
+    co_await Seconds(CLOSING_SECONDS);
+    if (auto* water = Find<MultiWaterMachine>()) water->ServeFood();
+    Owner().DestroyAfter(CLOSING_SECONDS);
+}
+
+void FoodTossTutorialPanel::Init(Machine& machine) {
+    burnMachine = machine;
+    Interrupt({.text = "tut_toss", .area = AreaOf(machine)}, Call<&FoodTossTutorialPanel::OnClick>(*this));
+}
+
+void FoodTossTutorialPanel::OnClick() {
+    const double now = Time::Now(TimeBase::Real);
+    const std::optional<double> before = std::exchange(timeStamp, now);
+    if (!before || now - *before > DOUBLE_TAP_SECONDS) return;
+
+    Resume();
+    burnMachine->TossFood();
+    DestroyObject();
+}
+
+}  // namespace sizzlyn

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tutorials/Tutor.h"
+
+/// The popups of the tutorial events that interrupt a level.
+namespace sizzlyn {
+
+class Machine;
+
+/// Freezes the level until it is answered.
+class LevelPopup : public Tutor {
+protected:
+    explicit LevelPopup(bool blocksBackKey = true) : blocksBackKey(blocksBackKey) {}
+
+    void Interrupt(const Remark& remark, Action onTap);
+    /// Lets the game go on, unless another of these is still to be read. True only the first time.
+    bool Resume();
+
+private:
+    void OnCreate() final;
+
+    bool blocksBackKey;
+    bool isAnswered = false;
+};
+
+/// States a rule of the level.
+class ConditionTutorialPanelController final : public LevelPopup {
+public:
+    /// Where the top board shows that rule.
+    SpotArea mask;
+
+    void Init(std::string_view message);
+    void OnClick();
+};
+
+/// Shows where a rule was broken.
+class ConditionViolatePanelController final : public LevelPopup {
+public:
+    void Init(Vec3 maskPos, std::string_view message);
+    void OnClick();
+
+private:
+    Routine DelayStop();
+};
+
+/// Two pages: the goal, and the heart that a customer will give.
+class HeartTutorialPanel final : public LevelPopup {
+public:
+    /// Where the top board shows the goal.
+    SpotArea mask;
+
+    void Init(Vec3 heartPos);
+    void OnClick();
+
+private:
+    Vec3 maskPos{0};
+    int clickCount = 0;
+};
+
+/// Points out a new dish on an order board.
+class FoodTutorialPanel : public LevelPopup {
+public:
+    /// As in a `Remark`.
+    std::string_view text;
+    std::string subject;
+
+    void Init(Vec3 position);
+    virtual void OnClick() = 0;
+
+protected:
+    using LevelPopup::LevelPopup;
+};
+
+class CommonFoodTutorialPanel final : public FoodTutorialPanel {
+public:
+    void OnClick() override;
+};
+
+/// Pours the first one for the player.
+class WaterFoodTutorialPanel final : public FoodTutorialPanel {
+public:
+    WaterFoodTutorialPanel() : FoodTutorialPanel(false) {}
+
+    void OnClick() override;
+
+private:
+    Routine DelayCall();
+};
+
+/// Asks for the double tap that throws burned food away.
+class FoodTossTutorialPanel final : public LevelPopup {
+public:
+    FoodTossTutorialPanel() : LevelPopup(false) {}
+
+    void Init(Machine& machine);
+    void OnClick();
+
+private:
+    Ref<Machine> burnMachine;
+    /// Of the last tap, in real time.
+    std::optional<double> timeStamp;
+};
+
+}  // namespace sizzlyn

@@ -1,0 +1,119 @@
+#include "tutorials/walkthroughs/WalkThrough.h"
+
+#include <typeinfo>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/scene/Find.h"
+#include "foundation/data/content/ItemType.h"
+#include "kitchen/fillers/DrinkMachines.h"
+#include "play/customers/CustomerController.h"
+#include "play/customers/SeatController.h"
+#include "play/level/GameController.h"
+
+namespace sizzlyn {
+namespace {
+
+constexpr double INSTANT_COOK_WAIT = 0.2;
+
+/// Waits out the time, and a little longer if the kitchen is behind: at a low frame rate each of its stages ends late.
+Routine WaitFor(double seconds, std::function<bool()> isReady) {
+    constexpr double LONGEST_DELAY = 0.5;
+
+    co_await Seconds(seconds);
+    const Deadline limit = Deadline::In(LONGEST_DELAY, TimeBase::Game);
+    while (!isReady() && !limit.HasPassed()) co_await NextFrame();
+}
+
+}  // namespace
+
+void WalkThrough::OnCreate() {
+    AllowBackKey(false);
+    StartRoutine(Run());
+}
+
+Routine WalkThrough::Run() {
+    co_await Steps();
+    Ref<GameController>(Find<GameController>())->ManualStartGameLoop();
+    OnLevelStarted();
+    DestroyObject();
+}
+
+Routine WalkThrough::Ask(std::string_view name, Remark remark) {
+    // Something else may have frozen the game in this very frame, and has its turn first.
+    while (Time::Scale() == 0) co_await NextFrame();
+
+    bool isTapped = false;
+    Time::SetScale(0);
+    Show(remark, {fmt::format("{}::{}", TypeName(typeid(*this)), name), Guard([&isTapped] { isTapped = true; })});
+    while (!isTapped) co_await NextFrame();
+
+    HidePage();
+    Time::SetScale(1);
+    // A popup that came between two steps has freed it.
+    AllowBackKey(false);
+}
+
+Routine WalkThrough::Say(std::string_view name, double wait, Remark remark) {
+    co_await Seconds(wait);
+    co_await Ask(name, std::move(remark));
+}
+
+Routine WalkThrough::ShowOrder(std::string_view name, double wait, std::string_view text) {
+    co_await WaitFor(wait, [this] { return customer->IsWaiting(); });
+    co_await Ask(name, {.kind = Remark::Kind::Note, .text = text, .area = AreaOf(*customer->seatTarget->orderBoard)});
+}
+
+Routine WalkThrough::ShowNextOrder(std::string_view name, double wait, Ref<CustomerController> next) {
+    customer = next;
+    customer->Owner().SetActive(true);
+    co_await ShowOrder(name, wait, "tut_next_order");
+}
+
+Routine WalkThrough::Load(std::string_view name, double wait, Ref<BaseBin> bin) {
+    co_await Say(name, wait, Task("tut_load", bin->id, *bin));
+    bin->AddIngredient();
+}
+
+Routine WalkThrough::Start(std::string_view name, double wait, Ref<Machine> machine) {
+    const bool startsItself = dynamic_cast<const DrinkMachine*>(machine.Get());
+    co_await Say(name, wait, Task(startsItself ? "tut_refill" : "tut_start", machine->id, *machine));
+    machine->FillIngredent();
+}
+
+Routine WalkThrough::Dispense(std::string_view name, double wait, Ref<Machine> dispenser) {
+    co_await Say(name, wait, Task("tut_dispense", dispenser->foodId, *dispenser));
+    dispenser->ServeFood();
+}
+
+Routine WalkThrough::Unload(std::string_view name, double wait, Ref<Machine> machine, std::string_view text) {
+    co_await WaitFor(wait, [machine] { return machine->State() != MachineStates::Working; });
+    co_await Ask(name, Task(text, machine->id, *machine));
+    machine->ServeFood();
+}
+
+Routine WalkThrough::Top(std::string_view name, double wait, Ref<Topping> bin) {
+    co_await Say(name, wait, Task("tut_topping", bin->foodId, *bin));
+    bin->AddIngredient();
+}
+
+Routine WalkThrough::Serve(std::string_view name, double wait, Ref<ServePlateController> plate, std::string_view text) {
+    co_await WaitFor(wait, [plate] { return plate->HeldFood() != nullptr; });
+    co_await Ask(name, {.text = text, .area = AreaOf(*plate)});
+    plate->ServeFood();
+}
+
+Remark WalkThrough::Task(std::string_view text, int id, const KitchenPiece& piece) const {
+    return {.text = text, .subject = nameKeyOf(id), .area = AreaOf(piece)};
+}
+
+bool WalkThrough::HasInstantCook() {
+    return Equipment::HasBooster(ItemType::Instant_Cook);
+}
+
+double WalkThrough::CookWait(int machineId, double margin) {
+    return HasInstantCook() ? INSTANT_COOK_WAIT : Equipment::WorkTime(machineId) + margin;
+}
+
+}  // namespace sizzlyn
