@@ -15,6 +15,8 @@
 #include "scenes/shop/AdManagers.h"
 #include "scenes/startup/CommonPanels.h"
 #include "scenes/startup/StartupScenes.h"
+#include "scenes/tutorials/Syllabus.h"
+#include "scenes/tutorials/TutorialEvents.h"
 #include "sdk/ads/inhouse/AdInhouseController.h"
 #include "sdk/client/KroCore.h"
 #include "shop/ads/AdsController.h"
@@ -27,16 +29,10 @@ void AddManagers(Object& parent, const GameSettings& settings) {
     AddUiManagers(parent);
     parent.GetInChildren<UIController>()->internetWarningPanel = AddInternetWarningPanel;
     AddDataManagers(parent);
+    AddTutorialEvents(parent);
     AddAccountManagers(parent, settings);
     parent.AddChild("Kro").Add<KroCore>(settings.backEnd);
     AddAdManagers(parent, settings.ads).adInhouseController = AddInhouseAds(parent);
-}
-
-/// Gives the bare title backdrop to each scene that the start-up leads to and that has no builder.
-void RegisterMissingScenes(SceneManager& scenes) {
-    for (const std::string_view name : {SceneNames::MAIN_MENU, SceneNames::FIRST_TUTORIAL}) {
-        if (!scenes.IsRegistered(name)) scenes.Register(name, AddTitleBackdrop);
-    }
 }
 
 }  // namespace
@@ -52,8 +48,7 @@ void RegisterScenes(Engine& engine, const GameSettings& settings) {
     scenes.Register(SceneNames::MAIN_MENU, [settings](Object& root) { BuildMainMenu(root, settings); });
     scenes.Register(SceneNames::ZONES, BuildZonesScene);
     RegisterKitchenScenes();
-
-    RegisterMissingScenes(scenes);
+    RegisterTutorialScenes();
 }
 
 }  // namespace sizzlyn

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/Engine.h"
+#include "engine/Host.h"
 #include "engine/scene/Template.h"
 #include "foundation/ui/AudioController.h"
 #include "foundation/ui/panels/UIController.h"
-#include "platform/analytics/IAnalytics.h"
+#include "platform/analytics/Analytics.h"
 
 namespace sizzlyn {
 
@@ -19,6 +19,10 @@ void Tutor::Show(const Remark& remark, Action onTap) {
 void Tutor::PopUp(const Remark& remark, Action onTap) {
     PlaySfx(popUpClip);
     Show(remark, std::move(onTap));
+}
+
+void Tutor::PopUpAfter(float seconds, const Remark& remark, const Action& onTap) {
+    After(seconds, [this, remark, onTap] { PopUp(remark, onTap); });
 }
 
 void Tutor::HidePage() {

@@ -22,6 +22,7 @@ protected:
     void Show(const Remark& remark, Action onTap);
     /// The same with the sound of a popup.
     void PopUp(const Remark& remark, Action onTap);
+    void PopUpAfter(float seconds, const Remark& remark, const Action& onTap);
     void HidePage();
 
 private:

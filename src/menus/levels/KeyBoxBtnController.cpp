@@ -119,7 +119,7 @@ void KeyBoxBtnController::AnnounceFullBox() {
     SetMenuTab(MenuTab::POPUP);
     const bool isFirst = data.HasRestaurantTutorial(TUTORIAL_ID) && Prefs().GetInt(OLD_TUTORIAL_MARK) != 1;
     canInstruction = !isFirst;
-    if (isFirst && mysteryBoxTutorial) mysteryBoxTutorial(Position());
+    if (isFirst && mysteryBoxTutorial) mysteryBoxTutorial();
 }
 
 void KeyBoxBtnController::OnClickBox() {

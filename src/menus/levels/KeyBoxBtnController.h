@@ -36,8 +36,8 @@ public:
     Template<Skeleton> keyPropPrefab;
     Template<> openBoxEffectPrefab;
     Template<> finishLevelEffectPrefab;
-    /// Points at the box's world position, the first time that one is full.
-    std::function<void(Vec3)> mysteryBoxTutorial;
+    /// Points at the box, the first time that one is full.
+    std::function<void()> mysteryBoxTutorial;
 
     void OnClickBox();
 

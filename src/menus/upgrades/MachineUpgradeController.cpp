@@ -46,10 +46,10 @@ void MachineUpgradeController::TeachFirstUpgrades() {
     if (breadUpgradeTutorial && IsLessonDue(OVEN)) {
         UIController::instance->SetCanBack(false);
         Select(*buttons.at(0));
-        breadUpgradeTutorial(upgradeBtn->Position(), teachesPlates);
+        breadUpgradeTutorial(teachesPlates);
     } else if (teachesPlates) {
         Select(*buttons.at(1));
-        plateUpgradeTutorial(upgradeBtn->Position());
+        plateUpgradeTutorial();
     } else {
         return;
     }

@@ -15,9 +15,9 @@ public:
     UpgradeStat cookDuration;
     Ref<Object> machineHelpingHand;
     Ref<Object> upgradeHelpingHand;
-    /// Set for the first restaurant only. Both are given the upgrade button's world position.
-    std::function<void(Vec3 upgradeBtnPos, bool canSpawnPlateTut)> breadUpgradeTutorial;
-    std::function<void(Vec3 upgradeBtnPos)> plateUpgradeTutorial;
+    /// Set for the first restaurant only.
+    std::function<void(bool canSpawnPlateTut)> breadUpgradeTutorial;
+    std::function<void()> plateUpgradeTutorial;
 
     static bool IsMachineUpgradeAvailable();
 

@@ -24,6 +24,7 @@
 #include "scenes/menu/LevelWidgets.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/UpgradeScreens.h"
+#include "scenes/tutorials/MenuTutorials.h"
 
 namespace sizzlyn {
 namespace {
@@ -113,6 +114,7 @@ KeyBoxBtnController& AddKeyBox(Object& shelf) {
     box.hand = Hidden(AddHand(spot));
 
     box.inputShield = AddInputShield;
+    AttachTutorials(box);
     box.keyPanelPrefab = AddKeyPanel;
     box.keyPropPrefab = AddFlyingKey;
     box.openBoxEffectPrefab = AddSparkleBurst;
@@ -137,6 +139,7 @@ void AddBoosters(Object& card) {
     for (const int itemId : LEVEL_BOOSTERS) {
         ItemBtnController& button = AddBoosterButton(row, {0, 0, 136, 136}, itemId);
         button.onClickBuy = OpenBoosterShop;
+        AttachTutorials(button);
     }
 }
 
@@ -232,6 +235,7 @@ DetailPanelController& AddDetailPanel(MenuScene& menu) {
     detail.restaurantName = TitleOf(panel);
     detail.content = AddGroup(panel, "Content", {Vec2(116, CONTENT_Y), CONTENT_SIZE});
     AddSideTabs(detail, panel);
+    AttachTutorials(detail);
     detail.levelSelectorController = AddLevelSelector(detail);
     for (const KitchenPlan& plan : AllKitchens()) detail.restaurants.emplace(plan.chapter, ScreensOf(plan));
 

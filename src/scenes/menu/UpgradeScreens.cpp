@@ -13,6 +13,7 @@
 #include "scenes/kitchens/KitchenArt.h"
 #include "scenes/kitchens/KitchenPlan.h"
 #include "scenes/menu/LevelWidgets.h"
+#include "scenes/tutorials/MenuTutorials.h"
 
 namespace sizzlyn {
 namespace {
@@ -147,6 +148,7 @@ MachineUpgradeController& AddMachineUpgrades(Object& parent, const KitchenPlan& 
     screen.cookDuration = AddStat(*screen.detailPanel, "CookTime", "icons/clock", "upgrades_cook_time");
     screen.machineHelpingHand = AddHiddenHand(screen.Owner());
     screen.upgradeHelpingHand = AddHiddenHand(*screen.upgradeBtn);
+    if (plan.chapter == 1) AttachTutorials(screen);
     return screen;
 }
 

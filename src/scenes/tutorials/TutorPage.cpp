@@ -31,7 +31,7 @@ public:
 private:
     void OnLateUpdate() override {
         const Rect inWindow = area();
-        if (inWindow.size == Vec2(0)) return;
+        if (inWindow.IsEmpty()) return;
 
         const Transform toWindow = Placement::Of(Owner()).toWindow;
         const Vec2 centre = toWindow.Unapply(inWindow.Centre());

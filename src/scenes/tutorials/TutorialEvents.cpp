@@ -14,6 +14,9 @@
 #include "scenes/tutorials/TutorPage.h"
 #include "tutorials/events/EventManager.h"
 #include "tutorials/events/LevelEvents.h"
+#include "scenes/tutorials/MenuTutorials.h"
+#include "tutorials/events/PlayBtnTutorial.h"
+#include "tutorials/menu/MenuPopups.h"
 
 namespace sizzlyn {
 namespace {
@@ -21,7 +24,7 @@ namespace {
 using enum TavroMessageType;
 
 // Saves hold these ids. To the first two the condition is added, and to the last the chapter.
-constexpr int RULE_IDS = 100, VIOLATION_IDS = 110, TIME_LIMIT_ID = 120, HEART_ID = 121, TOSS_ID = 122, WATER_IDS = 300;
+constexpr int RULE_IDS = 100, VIOLATION_IDS = 110, TIME_LIMIT_ID = 120, HEART_ID = 121, TOSS_ID = 122, PLAY_ID = 201, WATER_IDS = 300;
 
 struct NewDish {
     int id;
@@ -111,12 +114,20 @@ void AddFoodEvents(EventManager& manager) {
     }
 }
 
+void AddPlayEvent(EventManager& manager) {
+    auto& event = AddEvent<PlayBtnTutorial>(manager, PLAY_ID, "PlayBtn", OnOpenLevelSelect);
+    event.chapter = 1;
+    event.level = 2;
+    event.playBtnTutorialPrefab = AddMenuTutor<PlayBtnTutorialPanel>;
+}
+
 }  // namespace
 
 void AddTutorialEvents(Object& parent) {
     auto& manager = parent.AddChild("EventManager").Add<EventManager>();
     AddRuleEvents(manager);
     AddFoodEvents(manager);
+    AddPlayEvent(manager);
 }
 
 }  // namespace sizzlyn

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Engine.h"
+#include "engine/Host.h"
 
 namespace sizzlyn {
 

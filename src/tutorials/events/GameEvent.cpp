@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Engine.h"
+#include "engine/Host.h"
 #include "engine/json/Json.h"
 #include "foundation/data/DataController.h"
 #include "foundation/ui/bus/MessageManager.h"

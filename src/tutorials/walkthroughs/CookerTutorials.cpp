@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/Host.h"
 #include "foundation/online/APIController.h"
-#include "platform/analytics/IAnalytics.h"
+#include "platform/analytics/Analytics.h"
 
 namespace sizzlyn {
 namespace {

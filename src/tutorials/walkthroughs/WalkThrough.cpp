@@ -23,7 +23,7 @@ Routine WaitFor(double seconds, std::function<bool()> isReady) {
 
     co_await Seconds(seconds);
     const Deadline limit = Deadline::In(LONGEST_DELAY, TimeBase::Game);
-    while (!isReady() && !limit.HasPassed()) co_await NextFrame();
+    co_await Until([&] { return isReady() || limit.HasPassed(); });
 }
 
 }  // namespace
@@ -42,12 +42,12 @@ Routine WalkThrough::Run() {
 
 Routine WalkThrough::Ask(std::string_view name, Remark remark) {
     // Something else may have frozen the game in this very frame, and has its turn first.
-    while (Time::Scale() == 0) co_await NextFrame();
+    co_await Until([] { return Time::Scale() != 0; });
 
     bool isTapped = false;
     Time::SetScale(0);
     Show(remark, {fmt::format("{}::{}", TypeName(typeid(*this)), name), Guard([&isTapped] { isTapped = true; })});
-    while (!isTapped) co_await NextFrame();
+    co_await Until([&isTapped] { return isTapped; });
 
     HidePage();
     Time::SetScale(1);

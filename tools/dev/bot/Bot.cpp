@@ -11,6 +11,7 @@
 #include "play/level/GameController.h"
 #include "play/panels/WinPanelController.h"
 #include "tools/dev/bot/Chef.h"
+#include "tutorials/level/LevelPopups.h"
 
 namespace sizzlyn {
 namespace {
@@ -83,6 +84,7 @@ void Bot::AnswerPanel() {
     const View view = game.Look();
     if (const Node* control = ChooseControl(view, !isOffer)) {
         Tap(control->rect.Centre());
+        if (Find<FoodTossTutorialPanel>()) Tap(control->rect.Centre());
     } else if (isOffer) {
         game.Back();
     }

@@ -12,12 +12,14 @@ GalleryEntries ShopGallery();
 GalleryEntries KitGallery();
 GalleryEntries LevelGallery();
 GalleryEntries KitchenGallery();
+GalleryEntries TutorialGallery();
 GalleryEntries SdkGallery();
 
 /// The gallery's areas, in the order of the contact sheet.
 inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
     StartGallery, AccountGallery, HubGallery, RestaurantPanelGallery, ShopGallery, KitGallery,
-    LevelGallery, KitchenGallery, SdkGallery,
+    LevelGallery, KitchenGallery,
+    TutorialGallery, SdkGallery,
 };
 
 }  // namespace sizzlyn

@@ -1,0 +1,50 @@
+#include "tutorials/menu/UpgradeTutorials.h"
+
+#include "menus/upgrades/MachineUpgradeController.h"
+
+namespace sizzlyn {
+namespace {
+
+constexpr std::size_t OVEN_TILE = 0, PLATES_TILE = 1;
+
+}  // namespace
+
+void UpgradeTutorial::PointAtTile(std::size_t index, std::string_view text) {
+    PopUp({.text = text, .area = AreaOf(screen->buttons.at(index)->Owner())},
+          Call<&UpgradeTutorial::OnClickMachine>(*this));
+}
+
+void UpgradeTutorial::OnClickMachine() {
+    Show({.text = "tut_upgrade", .area = AreaOf(*screen->upgradeBtn)}, Call<&UpgradeTutorial::OnClickUpgrade>(*this));
+}
+
+void UpgradeTutorial::OnClickUpgrade() {
+    ReportTutorial("tut_tool_upgrade", reportedId);
+    screen->UpgradeMachine();
+    OnUpgraded();
+    DestroyObject();
+}
+
+void PlateUpgradeTutorial::OnStart() {
+    StartRoutine(DelayActive());
+}
+
+Routine PlateUpgradeTutorial::DelayActive() {
+    co_await RealSeconds(1);
+    PointAtTile(PLATES_TILE, "tut_upgrade_plates");
+    screen->OnSelectMachine(*screen->buttons.at(PLATES_TILE));
+}
+
+void BreadMachineUpgradeTutorial::OnStart() {
+    PointAtTile(OVEN_TILE, "tut_upgrade_oven");
+}
+
+void BreadMachineUpgradeTutorial::OnUpgraded() {
+    if (canSpawnPlateTut) {
+        plateUpgradeTut.Instantiate(*Owner().Parent()).screen = screen;
+    } else {
+        AllowBackKey(true);
+    }
+}
+
+}  // namespace sizzlyn

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "engine/draw/Screen.h"
+#include "engine/scene/Find.h"
+#include "foundation/data/DataController.h"
+#include "foundation/ui/bus/MessageManager.h"
+#include "foundation/ui/panels/UIController.h"
+#include "scenes/kitchens/Kitchen.h"
+#include "tests/support/Journey.h"
+#include "tools/driver/OpenLevel.h"
+#include "tutorials/events/EventManager.h"
+#include "tutorials/level/LevelPopups.h"
+
+namespace sizzlyn {
+namespace {
+
+using enum TavroMessageType;
+
+constexpr int TOAST = 1100, TEA = 1000, OVEN = 1500;
+constexpr std::string_view DISMISS_RULE = "ConditionTutorialPanelController::OnClick";
+
+class TutorialEvents : public Journey {
+protected:
+    /// Starts up on an empty stage, so that only the test sends messages.
+    void Boot() {
+        DataController::instance->LoadLocalData();
+        game.Stage([](Object&) {});
+        Find<EventManager>()->InitiateGameEvent();
+    }
+
+    static GameEvent& Event(std::string_view name) {
+        return **std::ranges::find(Find<EventManager>()->registerEvents, name, &GameEvent::name);
+    }
+
+    static void StartLevel(int limit, int condition) { Broadcast(OnGameStart, {1, limit, condition, 1, 5}); }
+    static bool IsRunning() { return Time::Scale() == 1 && UIController::instance->CanBack(); }
+};
+
+TEST_F(TutorialEvents, ARuleIsExplainedOnceEvenIfTheAppIsKilled) {
+    Boot();
+    StartLevel(2, 0);
+    EXPECT_TRUE(IsRunning());
+
+    StartLevel(2, 2);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(UIController::instance->CanBack());
+    game.TapAction(DISMISS_RULE);
+    StartLevel(2, 2);
+    EXPECT_TRUE(IsRunning());
+
+    game.Restart(Driver::Ending::Kill);
+    Boot();
+    StartLevel(2, 2);
+    EXPECT_TRUE(IsRunning());
+    StartLevel(2, 1);
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(TutorialEvents, TheGameGoesOnOnlyAfterTheLastOfTwoPopups) {
+    Boot();
+    StartLevel(1, 1);
+    game.TapAction(DISMISS_RULE);
+    EXPECT_EQ(Time::Scale(), 0);
+    game.TapAction(DISMISS_RULE);
+    EXPECT_TRUE(IsRunning());
+}
+
+TEST_F(TutorialEvents, AViolationIsShownEveryTime) {
+    Boot();
+    for (int i = 0; i < 2; ++i) {
+        Broadcast(OnConditionViolate, {2, Vec3(0)});
+        game.Advance(0.1);
+        EXPECT_EQ(Time::Scale(), 0);
+        game.TapAction("ConditionViolatePanelController::OnClick");
+        EXPECT_TRUE(IsRunning());
+    }
+}
+
+TEST_F(TutorialEvents, HeartsTakeTwoTapsAndOnlyANewDishIsPointedOut) {
+    Boot();
+    Broadcast(HeartGoal, {Vec3(0)});
+    game.TapAction("HeartTutorialPanel::OnClick");
+    EXPECT_FALSE(IsRunning());
+    game.TapAction("HeartTutorialPanel::OnClick");
+
+    Broadcast(OnFoodOrder, {TOAST, Vec3(0)});
+    EXPECT_TRUE(IsRunning());
+    Broadcast(OnFoodOrder, {TEA, Vec3(0)});
+    game.TapAction("FoodTutorialPanel::OnClick");
+    EXPECT_TRUE(IsRunning());
+}
+
+TEST_F(TutorialEvents, BurnedFoodGoesOnlyForTwoQuickTaps) {
+    DataController::instance->LoadLocalData();
+    Event("FoodToss").Register();
+    OpenLevel(game, {1, 1});
+    game.Advance(5);
+    const auto slot = [] { return Find<Kitchen>()->Station(OVEN).SlotsInUse().at(0); };
+    game.Tap(Screen::FromWorld(Find<Kitchen>()->Station(TOAST).TapPosition()));
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<FoodTossTutorialPanel>() != nullptr; }));
+
+    for (const double pause : {0.6, 0.6, 0.2}) {
+        game.Advance(pause);
+        EXPECT_EQ(slot().status, MachineStates::Burned);
+        game.Tap(Screen::FromWorld(slot().position));
+    }
+    EXPECT_EQ(slot().status, MachineStates::Standby);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(TutorialEvents, OnlyAnOldFileThatSaysSoCompletesAnEvent) {
+    const struct {
+        std::string name, text;
+        bool isCompleted;
+    } files[] = {{"HeartGoal", R"({"id":5,"isCompleted":true})", true},
+                 {"TimeLimit", R"({"isCompleted":false})", false},
+                 {"Condition1", "{}", false},
+                 {"FoodToss", "{broken", false}};
+    for (const auto& file : files) Files::Write(game.DataDir() / "GameEvent/Tutorials" / (file.name + ".gev"), file.text);
+
+    Boot();
+    for (const auto& file : files) {
+        EXPECT_EQ(Event(file.name).isCompleted, file.isCompleted) << file.name;
+        EXPECT_EQ(DataController::instance->IsTutorialCompleted(Event(file.name).id), file.isCompleted) << file.name;
+    }
+}
+
+TEST_F(TutorialEvents, NoTwoShareAnId) {
+    const auto& events = Find<EventManager>()->registerEvents;
+    for (const auto& one : events)
+        for (const auto& other : events) EXPECT_EQ(one->CompareTo(other.get()) == 0, one == other) << one->name;
+}
+
+}  // namespace
+}  // namespace sizzlyn

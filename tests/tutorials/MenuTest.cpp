@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "foundation/data/content/ItemType.h"
+#include "foundation/ui/panels/UIController.h"
+#include "menus/upgrades/MachineUpgradeController.h"
+#include "scenes/tutorials/MenuTutorials.h"
+#include "tests/support/Journey.h"
+#include "tools/dev/bot/Bot.h"
+#include "tools/driver/MenuStaging.h"
+#include "tutorials/menu/MenuPopups.h"
+
+namespace sizzlyn {
+namespace {
+
+constexpr int OVEN = 1500, PLATES = 1505;
+
+DataController& Data() {
+    return *DataController::instance;
+}
+
+class MenuTutorials : public Journey {
+protected:
+    /// Waits for the page with that action, checks that its spotlight is on the control with the other, and taps it.
+    void TapPage(std::string_view action, std::string_view control) {
+        const auto isUp = [&] {
+            game.Advance(0.5);
+            return game.Look().TappableFor(action) != nullptr;
+        };
+        ASSERT_TRUE(game.AdvanceUntil(isUp, 10)) << action;
+        game.Advance(0.5);
+        const View view = game.Look();
+        const Vec2 spot = view.TappableFor(action)->rect.Centre();
+        EXPECT_TRUE(std::ranges::any_of(view.nodes, [&](const Node& node) {
+            return node.control && node.control->action.ends_with(control) && node.control->action != action &&
+                   node.rect.Contains(spot);
+        })) << action;
+        game.Tap(spot);
+    }
+
+    void EnterMenuWithout(int tutorialId) {
+        EnterQuietMenu(game);
+        std::erase(Data().GetTutorialData(), tutorialId);
+    }
+
+    static bool CanBack() { return UIController::instance->CanBack(); }
+};
+
+TEST_F(MenuTutorials, ANewPlayerIsLedFromTheFirstWinToTheSecondLevel) {
+    game.TapAction("LoginController::OnBtnPlayClick");
+    game.WaitForScene(SceneNames::FIRST_TUTORIAL);
+    ASSERT_TRUE(Bot(game).Play().IsWon());
+    game.TapAction("WinPanelController::OnClickContinue");
+    game.WaitForScene(SceneNames::MAIN_MENU);
+    game.Advance(5);
+    Find<MainMenuController>()->OnSelectRestaurant(1);
+
+    TapPage("PlayBtnTutorialPanel::OnClick", "OnClickPlay");
+    game.WaitForScene("Restaurant19");
+    EXPECT_EQ(LevelDataController::instance->currentLevel->id, 2);
+    EXPECT_TRUE(Data().IsTutorialCompleted(201));
+}
+
+TEST_F(MenuTutorials, TheOvenAndThenThePlatesAreUpgradedForNothing) {
+    EnterQuietMenu(game);
+    WinKeysUpTo(3);
+    Data().SetGold(5000);
+    OpenFirstRestaurant(game, MenuTab::MACHINES);
+
+    for (const int machine : {OVEN, PLATES}) {
+        EXPECT_FALSE(CanBack());
+        TapPage("UpgradeTutorial::OnClickMachine", "OnSelectMachine");
+        EXPECT_EQ(Data().GetMachineLevel(machine), 1);
+        TapPage("UpgradeTutorial::OnClickUpgrade", "OnClickUpgrade");
+        EXPECT_EQ(Data().GetMachineLevel(machine), 2);
+    }
+    EXPECT_TRUE(CanBack());
+    EXPECT_EQ(Data().Gold(), 5000);
+}
+
+TEST_F(MenuTutorials, TheFirstFullKeyBoxIsOpened) {
+    EnterMenuWithout(KeyBoxBtnController::TUTORIAL_ID);
+    WinKeysUpTo(5);
+    OpenFirstRestaurant(game, MenuTab::LEVELS, 5);
+    TapPage("MysteryBoxTutorialPanel::OnClick", "OnClickBox");
+    EXPECT_TRUE(CanBack());
+    game.Advance(4);
+    EXPECT_TRUE(game.Look().WithType("RewardItemController"));
+}
+
+TEST_F(MenuTutorials, TheSecondWinsPointerFreesTheBackKeyWhenNoLevelStarts) {
+    EnterMenuWithout(DetailPanelController::SECOND_WIN_TUTORIAL_ID);
+    WinKeysUpTo(10);
+    Data().SetLevelState(1, 11, 1);
+    OpenFirstRestaurant(game, MenuTab::LEVELS);
+    TapPage("Level6_2TutorialPanel::OnClickLevelBtnTut", "OnSelectLevel");
+    EXPECT_EQ(LevelDataController::instance->currentLevel->id, 11);
+
+    Data().SetEnergy(0);
+    TapPage("Level6_2TutorialPanel::OnClickPlay", "OnClickPlay");
+    game.Advance(2);
+    EXPECT_EQ(game.Look().scene, SceneNames::MAIN_MENU);
+    EXPECT_TRUE(CanBack());
+}
+
+TEST_F(MenuTutorials, ANewBoosterIsTakenAlong) {
+    EnterMenuWithout(ItemType::Anti_OverCook);
+    WinKeysUpTo(12);
+    Data().AddItem(ItemType::Anti_OverCook, 1);
+    OpenFirstRestaurant(game, MenuTab::LEVELS);
+    TapPage("ItemSelectTutorialPanel::OnClick", "OnClick");
+    EXPECT_TRUE(LevelDataController::instance->CheckItemActive(ItemType::Anti_OverCook));
+    EXPECT_TRUE(CanBack());
+}
+
+TEST_F(MenuTutorials, TheUpgradeHintOpensTheMachinesButNotAtOnce) {
+    EnterQuietMenu(game);
+    OpenFirstRestaurant(game, MenuTab::LEVELS);
+    Template<ToolPanelTutorial>(AddMenuTutor<ToolPanelTutorial>).Instantiate();
+    game.Advance(0.5);
+    EXPECT_TRUE(std::ranges::none_of(game.Look().nodes, &Node::IsTappable));
+    TapPage("ToolPanelTutorial::OnClick", "OnClickMachineUpgrade");
+    EXPECT_TRUE(Find<MachineUpgradeController>());
+}
+
+}  // namespace
+}  // namespace sizzlyn

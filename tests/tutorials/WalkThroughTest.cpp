@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "engine/Host.h"
+#include "engine/draw/Placement.h"
+#include "engine/draw/Screen.h"
+#include "engine/scene/Find.h"
+#include "foundation/data/DataController.h"
+#include "foundation/data/LevelDataController.h"
+#include "foundation/data/content/ItemType.h"
+#include "foundation/data/content/TutorialScene.h"
+#include "foundation/ui/flow/SceneNames.h"
+#include "foundation/ui/panels/UIController.h"
+#include "play/customers/CustomerController.h"
+#include "play/level/GameController.h"
+#include "scenes/kitchens/Kitchen.h"
+#include "scenes/kitchens/Method.h"
+#include "scenes/tutorials/Syllabus.h"
+#include "tests/support/Journey.h"
+#include "tests/support/RecordedAnalytics.h"
+#include "tools/dev/bot/Bot.h"
+#include "tools/driver/OpenLevel.h"
+#include "tutorials/walkthroughs/WalkThrough.h"
+
+namespace sizzlyn {
+namespace {
+
+using testing::DoubleNear;
+using testing::Pointwise;
+
+constexpr int TOAST = 1100, OVEN = 1500, PLATES = 1505;
+constexpr LevelId COMBO{1, 8}, ICE_CREAM{1, 10}, PUDDING{1, 13};
+
+DataController& Data() {
+    return *DataController::instance;
+}
+
+class WalkThroughs : public Journey {
+protected:
+    /// What the player saw.
+    struct Seen {
+        /// The game time before each page.
+        std::vector<double> waits;
+        /// The station under each hand, or 0.
+        std::vector<int> stations;
+    };
+
+    void Open(LevelId level) {
+        if (!Data().IsLoaded()) Data().LoadLocalData();
+        for (int id = 1; id < level.id; ++id) Data().SetLevelState(level.chapter, id, 3);
+        OpenTutorial(game, level);
+    }
+
+    static GameController& Level() { return *Find<GameController>(); }
+
+    /// The station that a real tap there would work.
+    static int StationAt(Vec2 windowPoint) {
+        for (const BuiltStation& station : Find<Kitchen>()->stations) {
+            for (const TapArea* area : FindAll<TapArea>()) {
+                if (!area->IsLive() || !area->Covers(area->ToLocal(windowPoint))) continue;
+                for (const Object* object = &area->Owner(); object; object = object->Parent())
+                    if (object == station.root) return station.plan->Id();
+            }
+        }
+        return 0;
+    }
+
+    /// Taps every page, until the level starts.
+    Seen Follow() {
+        Seen seen;
+        for (double since = Time::Now(); Find<WalkThrough>(); since = Time::Now()) {
+            if (!game.AdvanceUntil([] { return Time::Scale() == 0; })) throw DriverError("no page came");
+            seen.waits.push_back(Time::Now() - since);
+            game.Advance(0.5);
+            SCOPED_TRACE(seen.waits.size());
+            EXPECT_FALSE(UIController::instance->CanBack());
+            EXPECT_FALSE(Level().isPlaying);
+
+            const View view = game.Look();
+            for (const Node& node : view.nodes) EXPECT_FALSE(node.text && node.text->overflows) << node.path;
+            const Node* hole = view.AtPath("Page/Hole");
+            if (hole) EXPECT_TRUE(hole->rect.Intersection(view.AtPath("Page/Speech")->rect).IsEmpty());
+            if (view.AtPath("Page/Hole/Hand")) seen.stations.push_back(StationAt(hole->rect.Centre()));
+            game.Tap(hole ? hole->rect.Centre() : Vec2(1));
+        }
+        return seen;
+    }
+};
+
+class EveryWalkThrough : public WalkThroughs, public testing::WithParamInterface<TutorialScene> {};
+
+std::vector<TutorialScene> CookingLessons() {
+    std::vector<TutorialScene> scenes;
+    for (const TutorialScene& scene : TutorialScene::All())
+        if (FindKitchen(scene.level.chapter) && (scene.level.chapter > 1 || scene.level.id == 1)) scenes.push_back(scene);
+    return scenes;
+}
+
+TEST_P(EveryWalkThrough, PointsAtTheStationsOfANewDishAndServesIt) {
+    const LevelId level = GetParam().level;
+    const KitchenPlan& plan = *FindKitchen(level.chapter);
+    const std::optional<PlannedLesson> planned = PlanLesson(plan, level.id);
+    ASSERT_TRUE(planned) << "the kitchen has no dish that suits this walk-through";
+    EXPECT_EQ(plan.UnlockLevel(planned->dishes.back()), level.id) << "it shows nothing new";
+
+    std::vector<int> stations;
+    for (const Recipe& dish : planned->dishes) {
+        for (const MethodStep& step : MethodOf(plan, dish)) {
+            const bool isIntroduced = plan.Station(step.station).Role() == StationRole::Refiller;
+            if (step.verb != MethodStep::Verb::Await || isIntroduced) stations.push_back(step.station);
+        }
+    }
+
+    Open(level);
+    EXPECT_THAT(Follow().stations, testing::UnorderedElementsAreArray(stations));
+    game.Advance(0.4);
+    for (const CustomerController* customer : FindAll<CustomerController>())
+        EXPECT_THAT(customer->foodOrders, testing::IsEmpty());
+    EXPECT_EQ(Level().run.totalUnservedCustomer, 0);
+
+    EXPECT_TRUE(UIController::instance->CanBack());
+    EXPECT_TRUE(game.AdvanceUntil([] { return Level().isPlaying; }, 0.3));
+    EXPECT_TRUE(Bot(game).Play().IsWon() || level.id > 1) << "a first level needs no upgrades";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryWalkThrough, testing::ValuesIn(CookingLessons()),
+                         [](const auto& info) { return std::string(info.param.sceneName); });
+
+TEST_F(WalkThroughs, ANewPlayerIsLedThroughTheFirstOrderOnTime) {
+    game.TapAction("LoginController::OnBtnPlayClick");
+    game.WaitForScene(SceneNames::FIRST_TUTORIAL);
+    Host().analytics = std::make_unique<RecordedAnalytics>();
+    const auto& reports = static_cast<RecordedAnalytics&>(*Host().analytics);
+
+    const Seen seen = Follow();
+    EXPECT_THAT(std::vector(seen.waits.begin() + 1, seen.waits.end()),
+                Pointwise(DoubleNear(0.05), std::vector<double>{1, 0.25, Equipment::WorkTime(OVEN), 0.25, 0.25}));
+    EXPECT_THAT(reports.events, testing::IsSupersetOf(std::vector<RecordedAnalytics::Event>{
+                                    {"tutorial_begin", {}}, {"tut_level_1", {{"first_food", 1}}}}));
+    EXPECT_EQ(reports.properties.at("Level"), "1_1_0");
+    EXPECT_TRUE(Bot(game).Play().IsWon());
+}
+
+TEST_F(WalkThroughs, TapsOutsideTheSpotlightOrBetweenStepsDoNothing) {
+    Open({1, 1});
+    const Vec2 bin = Screen::FromWorld(Find<Kitchen>()->Station(TOAST).TapPosition());
+    game.Tap(bin);
+    game.TapAction("FirstPlayTutorial::OnClickCharacterPanel");
+    game.TapAction("FirstPlayTutorial::OnClickOrderTut");
+    game.Advance(1);
+    game.Tap(Screen::Size() * Vec2(0.1f, 0.9f));
+    game.Back();
+
+    EXPECT_EQ(Find<Kitchen>()->Station(OVEN).SlotsInUse().at(0).status, MachineStates::Standby);
+    EXPECT_TRUE(game.Look().TappableFor("FirstPlayTutorial::OnClickBreadTut"));
+}
+
+TEST_F(WalkThroughs, TheComboIsEarnedWithOnePlateOrMore) {
+    Data().LoadLocalData();
+    for (const int plates : {1, 2}) {
+        Data().SetMachineLevel(PLATES, plates);
+        Open(COMBO);
+        EXPECT_THAT(Follow().stations, testing::ElementsAre(1510, PLATES, PLATES));
+        EXPECT_THAT(Find<CustomerController>()->foodOrders, testing::IsEmpty());
+        EXPECT_GT(Level().run.comboGold, 0);
+    }
+}
+
+TEST_F(WalkThroughs, OneIceCreamIsSpentAndOnlyWhenAskedFor) {
+    Data().LoadLocalData();
+    Data().AddItem(ItemType::IceCream, 3);
+    const int stock = Data().GetItemQuantity(ItemType::IceCream);
+    Open(ICE_CREAM);
+    game.TapAction("IceCreamSelectTutorial::OnClickCharacterTut");
+    game.Advance(1);
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::IceCream), stock);
+
+    Follow();
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::IceCream), stock - 1);
+    EXPECT_GT(Find<CustomerController>()->RemainTime(), 25);
+}
+
+TEST_F(WalkThroughs, ThePuddingActsAsTheLevelStarts) {
+    Data().LoadLocalData();
+    Data().AddItem(ItemType::Pudding, 3);
+    const int stock = Data().GetItemQuantity(ItemType::Pudding);
+    Open(PUDDING);
+    EXPECT_THAT(Follow().waits, testing::ElementsAre(DoubleNear(2, 0.1)));
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::Pudding), stock - 1);
+    game.Advance(3);
+    EXPECT_TRUE(Level().isPlaying);
+    EXPECT_EQ(Level().run.playTime, 0);
+}
+
+}  // namespace
+}  // namespace sizzlyn
