@@ -48,6 +48,7 @@ TEST_F(TutorialEvents, ARuleIsExplainedOnceEvenIfTheAppIsKilled) {
     StartLevel(2, 2);
     EXPECT_TRUE(IsRunning());
 
+    game.Advance(1);
     game.Restart(Driver::Ending::Kill);
     Boot();
     StartLevel(2, 2);

@@ -44,7 +44,8 @@ void AddOrderBoard(SeatController& seat) {
     board.localPosition.z = Stage::ORDER_BOARD_Z - Stage::CUSTOMER_Z;
     board.SetActive(false);
     seat.orderBoard = board;
-    seat.orderAnimator = board.Add<Animator>("level/seat");
+    // In real time, since a tutorial may freeze the game to point at a board that has only begun to open.
+    seat.orderAnimator = board.Add<Animator>("level/seat", "", TimeBase::Real);
     for (int i = 0; i < std::ssize(seat.boardHeights); ++i)
         seat.boardHeights[i] = (BOARD_MARGIN + DISH_PITCH * static_cast<float>(i + 1)) / PIXELS_PER_UNIT;
 

@@ -7,6 +7,7 @@
 #include "engine/input/TapBlocker.h"
 #include "engine/text/Localization.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/parts/Shade.h"
 
 namespace sizzlyn {
 namespace {
@@ -17,7 +18,7 @@ using Kind = Remark::Kind;
 constexpr Vec2 BUBBLE_SIZE{820, 250};
 /// From the middle of the bubble to the edges of all that goes with it: the chef on the left, the prompt below.
 constexpr Vec2 SPEECH_LOW{-720, -230}, SPEECH_HIGH{420, 190};
-constexpr float WINDOW_MARGIN = 20, HOLE_GAP = 30, HAND_LENGTH = 110;
+constexpr float WINDOW_MARGIN = 20, HOLE_GAP = 30, HAND_LENGTH = 110, HAND_ROOM = 170;
 constexpr float HOLE_PADDING = 30;
 /// The hole's sides are multiples of this, so that its ring is not rasterised anew while its subject pulses.
 constexpr float HOLE_STEP = 20;
@@ -26,7 +27,7 @@ constexpr float HOLE_STEP = 20;
 class PageLayout final : public Component {
 public:
     PageLayout(SpotArea area, const SpotlightParts& spotlight, Object& speech)
-        : area(std::move(area)), hole(spotlight.hole), speech(speech), hasHand(spotlight.hand) {}
+        : area(std::move(area)), hole(spotlight.hole), speech(speech), hand(spotlight.hand) {}
 
 private:
     void OnLateUpdate() override {
@@ -39,20 +40,27 @@ private:
         hole->localPosition = Vec3(centre, 0);
         hole->size = glm::round((size + HOLE_PADDING) / HOLE_STEP) * HOLE_STEP;
         speech->localPosition = Vec3(SpeechPosition(centre, hole->size / 2.0f), 0);
+        if (hand) hand->rotation = HandRotation(centre);
+    }
+
+    /// The hand comes from below on the right, unless the window ends there.
+    float HandRotation(Vec2 centre) const {
+        const Vec2 edge = SizeOf(Owner()) / 2.0f - HAND_ROOM;
+        if (centre.x > edge.x) return centre.y < -edge.y ? 180 : -75;
+        return centre.y < -edge.y ? 75 : 0;
     }
 
     /// Above what is in the lower half of the window, and below what is in the upper.
     Vec2 SpeechPosition(Vec2 centre, Vec2 reach) const {
         const float above = centre.y + reach.y + HOLE_GAP - SPEECH_LOW.y;
-        const float below = centre.y - reach.y - (hasHand ? HAND_LENGTH : HOLE_GAP) - SPEECH_HIGH.y;
+        const float below = centre.y - reach.y - (hand ? HAND_LENGTH : HOLE_GAP) - SPEECH_HIGH.y;
         const Vec2 wanted(centre.x - (SPEECH_LOW.x + SPEECH_HIGH.x) / 2, centre.y < 0 ? above : below);
         const Vec2 edge = SizeOf(Owner()) / 2.0f - WINDOW_MARGIN;
         return glm::clamp(wanted, -edge - SPEECH_LOW, edge - SPEECH_HIGH);
     }
 
     SpotArea area;
-    Ref<Object> hole, speech;
-    bool hasHand;
+    Ref<Object> hole, speech, hand;
 };
 
 std::string_view PoseFor(Kind kind) {
@@ -92,8 +100,8 @@ Object& AddTutorPage(Object& parent, const Remark& remark, Action onTap) {
         speech = AddSpeech(page, "Speech", {Vec2(0), BUBBLE_SIZE}, {WordsOf(remark), PoseFor(remark.kind)}).object;
         page.Add<PageLayout>(remark.area, spotlight, *speech);
     } else {
-        spotlight.hole->size = Vec2(0);
-        spotlight.hole->DestroyChildren();
+        spotlight.hole->SetActive(false);
+        page.Add<Shade>(Palette::DIM, Shade::Hole::None);
         speech = AddAddress(page, remark);
     }
 
