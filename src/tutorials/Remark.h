@@ -11,7 +11,8 @@ namespace sizzlyn {
 class KitchenPiece;
 class Object;
 
-/// A part of the window, in pixels. It is asked for every frame, so it follows what moves; it is empty once that is gone.
+/// A part of the window, in pixels. It is asked for every frame, so it follows what moves; it is empty once that is
+/// gone.
 using SpotArea = std::function<Rect()>;
 
 SpotArea AreaOf(const Object& object);

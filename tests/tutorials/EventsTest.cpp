@@ -117,7 +117,8 @@ TEST_F(TutorialEvents, OnlyAnOldFileThatSaysSoCompletesAnEvent) {
                  {"TimeLimit", R"({"isCompleted":false})", false},
                  {"Condition1", "{}", false},
                  {"FoodToss", "{broken", false}};
-    for (const auto& file : files) Files::Write(game.DataDir() / "GameEvent/Tutorials" / (file.name + ".gev"), file.text);
+    for (const auto& file : files)
+        Files::Write(game.DataDir() / "GameEvent/Tutorials" / (file.name + ".gev"), file.text);
 
     Boot();
     for (const auto& file : files) {

@@ -112,6 +112,23 @@ TEST_F(MenuTutorials, ANewBoosterIsTakenAlong) {
     EXPECT_TRUE(CanBack());
 }
 
+TEST_F(MenuTutorials, WithoutStockTheHintLeadsToTheFreeUnitAndBack) {
+    constexpr int BOOSTER = ItemType::Anti_OverCook;
+    EnterMenuWithout(BOOSTER + 1);
+    std::erase(Data().GetTutorialData(), BOOSTER);
+    WinKeysUpTo(11);
+    OpenFirstRestaurant(game, MenuTab::LEVELS);
+    TapPage("ItemSelectTutorialPanel::OnClick", "OnClick");
+    TapPage("FreeItemTutorialPanel::OnClick", "OnClickBuy");
+    EXPECT_TRUE(Data().HasClaimFree(BOOSTER));
+    EXPECT_GT(Data().GetItemQuantity(BOOSTER), 0);
+
+    game.Advance(2);
+    game.Back();
+    TapPage("ItemSelectTutorialPanel::OnClick", "OnClick");
+    EXPECT_TRUE(LevelDataController::instance->CheckItemActive(BOOSTER));
+}
+
 TEST_F(MenuTutorials, TheUpgradeHintOpensTheMachinesButNotAtOnce) {
     EnterQuietMenu(game);
     OpenFirstRestaurant(game, MenuTab::LEVELS);

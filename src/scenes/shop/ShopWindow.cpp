@@ -19,6 +19,7 @@
 #include "scenes/level/BoosterWidgets.h"
 #include "scenes/shop/PriceList.h"
 #include "scenes/shop/ShopWidgets.h"
+#include "scenes/tutorials/MenuTutorials.h"
 #include "shop/packs/Packs.h"
 #include "shop/videos/ShopVideoController.h"
 #include "shop/window/BouncingIcon.h"
@@ -113,6 +114,7 @@ void AddBooster(Object& row, int itemId, bool canClaimFree) {
     auto& booster = card.Add<Booster>();
     booster.itemId = itemId;
     booster.canClaimFree = canClaimFree;
+    AttachTutorials(booster);
 
     AddText(card, "Name", {0, 118, 290, 46}, Plain(DataController::instance->GetItemName(itemId)), HEADING.Sized(30));
     AddGlow(card, {0, 30, 190, 190});

@@ -135,7 +135,8 @@ void AttachIceCreamBooster(const Classroom& room, Dishes dishes) {
 
 void AttachPudding(const Classroom& room, Dishes dishes) {
     AddImpatientCustomer(room, dishes[1], Classroom::FIRST_SEAT - 1);
-    auto& tutorial = room.Teach<PuddingTutorialController>(AddImpatientCustomer(room, dishes[0], Classroom::FIRST_SEAT));
+    auto& tutorial =
+        room.Teach<PuddingTutorialController>(AddImpatientCustomer(room, dishes[0], Classroom::FIRST_SEAT));
     tutorial.puddingItem = room.scene.level.pudding;
     tutorial.iceCreamItem = room.scene.level.iceCream;
 }
@@ -241,7 +242,8 @@ const Lesson BASIC{{IsBasic}, AttachCooker<MachineTutorialController>};
 const Lesson HOT_DOG{{IsCooked}, AttachCooker<MachineTutorialController16>};
 const Lesson APPLE_PIE{{IsBasic}, AttachCooker<ApplePieTutController>};
 const Lesson FOIE_GRAS{{IsCooked}, AttachCooker<FoieGrasMachineTutorialController>};
-const Lesson KING_CRAB{{IsMadeOn<StationKind::CrabMachineLevelController, Role::Cooker, Role::Topping>}, AttachKingCrab};
+const Lesson KING_CRAB{{IsMadeOn<StationKind::CrabMachineLevelController, Role::Cooker, Role::Topping>},
+                       AttachKingCrab};
 const Lesson BURGER{{IS_GRILLED}, AttachBurger};
 const Lesson PIZZA{{IsMadeOn<StationKind::IngredientsPizzaHolder, Role::AutoDispenser, Role::Topping>}, AttachPizza};
 

@@ -11,10 +11,10 @@
 #include "foundation/data/content/LevelData.h"
 #include "play/level/LevelBoard.h"
 #include "scenes/kitchens/KitchenPlan.h"
+#include "scenes/tutorials/MenuTutorials.h"
 #include "scenes/tutorials/TutorPage.h"
 #include "tutorials/events/EventManager.h"
 #include "tutorials/events/LevelEvents.h"
-#include "scenes/tutorials/MenuTutorials.h"
 #include "tutorials/events/PlayBtnTutorial.h"
 #include "tutorials/menu/MenuPopups.h"
 
@@ -24,7 +24,8 @@ namespace {
 using enum TavroMessageType;
 
 // Saves hold these ids. To the first two the condition is added, and to the last the chapter.
-constexpr int RULE_IDS = 100, VIOLATION_IDS = 110, TIME_LIMIT_ID = 120, HEART_ID = 121, TOSS_ID = 122, PLAY_ID = 201, WATER_IDS = 300;
+constexpr int RULE_IDS = 100, VIOLATION_IDS = 110, TIME_LIMIT_ID = 120, HEART_ID = 121, TOSS_ID = 122, PLAY_ID = 201,
+              WATER_IDS = 300;
 
 struct NewDish {
     int id;
@@ -73,12 +74,14 @@ void AddRuleEvents(EventManager& manager) {
          {ConditionKind::NothingBurned, ConditionKind::NothingThrownAway, ConditionKind::NobodyUnserved}) {
         const int condition = static_cast<int>(kind);
 
-        auto& rule = AddEvent<ConditionTutorial>(manager, RULE_IDS + condition, fmt::format("Condition{}", condition), OnGameStart);
+        auto& rule = AddEvent<ConditionTutorial>(manager, RULE_IDS + condition, fmt::format("Condition{}", condition),
+                                                 OnGameStart);
         rule.condition = condition;
         rule.conditionTutorialPrefab = PointingAt<ConditionTutorialPanelController>(
             [](const LevelBoard& board) -> const Object& { return *board.conditionBadge; });
 
-        auto& violation = AddEvent<ConditionViolateTutorial>(manager, VIOLATION_IDS + condition, fmt::format("Violation{}", condition), OnConditionViolate);
+        auto& violation = AddEvent<ConditionViolateTutorial>(manager, VIOLATION_IDS + condition,
+                                                             fmt::format("Violation{}", condition), OnConditionViolate);
         violation.condition = condition;
         violation.conditionViolateTutorialPrefab = AddTutor<ConditionViolatePanelController>;
     }

@@ -30,7 +30,8 @@ SpotArea PlayButton() {
 
 void PlayBtnTutorialPanel::OnStart() {
     SetMenuTab(MenuTab::LEVELS);
-    After(3, [this] { PopUp({.text = "tut_play", .area = PlayButton()}, Call<&PlayBtnTutorialPanel::OnClick>(*this)); });
+    After(3,
+          [this] { PopUp({.text = "tut_play", .area = PlayButton()}, Call<&PlayBtnTutorialPanel::OnClick>(*this)); });
 }
 
 void PlayBtnTutorialPanel::OnClick() {

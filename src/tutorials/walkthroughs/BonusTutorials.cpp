@@ -18,7 +18,8 @@ Routine ComboTutorialController::Steps() {
     co_await Serve("OnClickBread", 0.25, breadPlate, "tut_combo_second");
     if (jamPlate == breadPlate) jamPlate->StoreCookedFood(jamDish);
     co_await Serve("OnClickBreadJam", 0.25, jamPlate, "tut_combo_third");
-    co_await Say("OnClickComboTut", 0.5, {.kind = Kind::Praise, .text = "tut_combo", .area = AreaOf(comboBar->Owner())});
+    co_await Say("OnClickComboTut", 0.5,
+                 {.kind = Kind::Praise, .text = "tut_combo", .area = AreaOf(comboBar->Owner())});
     ReportTutorial("tut_first_combo");
 }
 

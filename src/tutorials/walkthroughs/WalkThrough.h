@@ -15,9 +15,9 @@ class CustomerController;
 /// Holds a level back, and takes the player through an order one tap at a time. A subclass only lists its steps; when
 /// they are over the level starts and the walk-through is gone.
 ///
-/// Every step lets the game run for `wait` seconds, freezes it behind a page until that is tapped, and then does what the
-/// tap would have done in the kitchen. If that comes to nothing, it goes on regardless. `name` is that of the page's
-/// button.
+/// Every step lets the game run for `wait` seconds, freezes it behind a page until that is tapped, and then does what
+/// the tap would have done in the kitchen. If that comes to nothing, it goes on regardless. `name` is that of the
+/// page's button.
 class WalkThrough : public Tutor {
 public:
     /// Whose order is made.

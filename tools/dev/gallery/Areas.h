@@ -17,9 +17,8 @@ GalleryEntries SdkGallery();
 
 /// The gallery's areas, in the order of the contact sheet.
 inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
-    StartGallery, AccountGallery, HubGallery, RestaurantPanelGallery, ShopGallery, KitGallery,
-    LevelGallery, KitchenGallery,
-    TutorialGallery, SdkGallery,
+    StartGallery, AccountGallery, HubGallery,     RestaurantPanelGallery, ShopGallery,
+    KitGallery,   LevelGallery,   KitchenGallery, TutorialGallery,        SdkGallery,
 };
 
 }  // namespace sizzlyn

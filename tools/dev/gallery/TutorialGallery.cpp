@@ -5,12 +5,12 @@
 #include "engine/draw/Screen.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
+#include "foundation/data/LevelDataController.h"
 #include "foundation/data/content/ItemType.h"
 #include "foundation/data/content/TutorialScene.h"
-#include "foundation/data/LevelDataController.h"
+#include "scenes/kit/parts/TapFence.h"
 #include "scenes/kitchens/Kitchen.h"
 #include "tools/dev/gallery/Areas.h"
-#include "scenes/kit/parts/TapFence.h"
 #include "tools/driver/MenuStaging.h"
 #include "tools/driver/OpenLevel.h"
 #include "tutorials/events/EventManager.h"
@@ -101,11 +101,18 @@ GalleryEntries TutorialGallery() {
     GalleryEntries entries{
         {"tutorial_menu_play", [](Driver& game) { StageMenu(game, 1, MenuTab::LEVELS, 0); }},
         {"tutorial_menu_upgrade_1", [](Driver& game) { StageMenu(game, 3, MenuTab::MACHINES, 0); }},
-        {"tutorial_menu_upgrade_2", [](Driver& game) { StageMenu(game, 3, MenuTab::MACHINES, 0);
-            game.TapAction("UpgradeTutorial::OnClickMachine"); game.Advance(SETTLING_SECONDS); }},
-        {"tutorial_menu_key_box", [](Driver& game) { StageMenu(game, 5, MenuTab::LEVELS, KeyBoxBtnController::TUTORIAL_ID, 5); }},
-        {"tutorial_menu_second_win", [](Driver& game) { StageMenu(game, 10, MenuTab::LEVELS, DetailPanelController::SECOND_WIN_TUTORIAL_ID); }},
-        {"tutorial_menu_booster", [](Driver& game) { StageMenu(game, 12, MenuTab::LEVELS, ItemType::Anti_OverCook + 1); }},
+        {"tutorial_menu_upgrade_2",
+         [](Driver& game) {
+             StageMenu(game, 3, MenuTab::MACHINES, 0);
+             game.TapAction("UpgradeTutorial::OnClickMachine");
+             game.Advance(SETTLING_SECONDS);
+         }},
+        {"tutorial_menu_key_box",
+         [](Driver& game) { StageMenu(game, 5, MenuTab::LEVELS, KeyBoxBtnController::TUTORIAL_ID, 5); }},
+        {"tutorial_menu_second_win",
+         [](Driver& game) { StageMenu(game, 10, MenuTab::LEVELS, DetailPanelController::SECOND_WIN_TUTORIAL_ID); }},
+        {"tutorial_menu_booster",
+         [](Driver& game) { StageMenu(game, 12, MenuTab::LEVELS, ItemType::Anti_OverCook + 1); }},
         {"tutorial_event_time", [](Driver& game) { StageRule(game, "TimeLimit", IsTimed); }},
         {"tutorial_event_rule", [](Driver& game) { StageRule(game, "Condition1", ForbidsBurning); }},
         {"tutorial_event_heart_1", [](Driver& game) { StageRule(game, "HeartGoal", AsksForHearts); }},
@@ -114,7 +121,8 @@ GalleryEntries TutorialGallery() {
              StageRule(game, "HeartGoal", AsksForHearts);
              TurnPage(game);
          }},
-        {"tutorial_event_dish", [](Driver& game) { StageRule(game, "Food1000", [](const LevelData&) { return true; }); }},
+        {"tutorial_event_dish",
+         [](Driver& game) { StageRule(game, "Food1000", [](const LevelData&) { return true; }); }},
         {"tutorial_event_toss", [](Driver& game) { StageBurn(game, "FoodToss", IsTimed); }},
         {"tutorial_event_violation", [](Driver& game) { StageBurn(game, "Violation1", ForbidsBurning); }},
     };
