@@ -24,6 +24,10 @@ static std::vector<KitchenPlan> ListKitchens() {
     KITCHEN(Pizzeria);
     KITCHEN(HarbourSteamHouse);
     KITCHEN(SushiBar);
+    KITCHEN(NightMarket);
+    KITCHEN(CurryHouse);
+    KITCHEN(SkewerGrill);
+    KITCHEN(BurgerDiner);
 
     std::ranges::sort(plans, {}, &KitchenPlan::chapter);
     return plans;

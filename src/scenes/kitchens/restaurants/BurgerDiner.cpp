@@ -1,0 +1,91 @@
+#include "scenes/kitchens/KitchenPlan.h"
+
+namespace sizzlyn {
+
+/// Burgers and hot dogs, each with a grill and baskets of their own, beside fries and cola.
+KitchenPlan BurgerDiner() {
+    using enum StationKind;
+    constexpr int BUN = 2100, STEAK = 6, COLA = 2000, FRIES = 2300, CHEESE = 7, LETTUCE = 8, ROLL = 2200, SAUSAGE = 31,
+                  MUSTARD = 32, TOMATO = 29040;
+    constexpr int GRIDDLE = 29900, PLATE = 29910, FOUNTAIN = 29920, FRYER = 29930, ROLLER = 29940, BASKET = 29950;
+
+    return {
+        .chapter = 9,
+        .scene = "Restaurant2",
+        .key = "diner",
+        .levels = 35,
+        .keysToOpen = 265,
+        .ingredients = {{.id = BUN, .key = "bun", .unlock = 1, .value = 2},
+                        {.id = STEAK, .key = "steak", .unlock = 1, .value = 5},
+                        {.id = COLA, .key = "cola", .unlock = 1, .value = 4},
+                        {.id = FRIES, .key = "fries", .unlock = 3, .value = 5},
+                        {.id = CHEESE, .key = "cheese", .unlock = 7, .value = 3},
+                        {.id = LETTUCE, .key = "lettuce", .unlock = 11, .value = 3},
+                        {.id = ROLL, .key = "roll", .unlock = 16, .value = 2},
+                        {.id = SAUSAGE, .key = "sausage", .unlock = 16, .value = 6},
+                        {.id = MUSTARD, .key = "mustard", .unlock = 22, .value = 3},
+                        {.id = TOMATO, .key = "tomato", .unlock = 27, .value = 4}},
+        .recipes = {{BUN, STEAK},
+                    {COLA},
+                    {FRIES},
+                    {BUN, STEAK, CHEESE},
+                    {BUN, STEAK, LETTUCE},
+                    {BUN, STEAK, CHEESE, LETTUCE},
+                    {ROLL, SAUSAGE},
+                    {ROLL, SAUSAGE, MUSTARD},
+                    {BUN, STEAK, LETTUCE, TOMATO}},
+        .stations =
+            {
+                {.kind = SausageMachine,
+                 .id = GRIDDLE,
+                 .key = "griddle",
+                 .makes = STEAK,
+                 .to = {PLATE},
+                 .at = {-2.7f, -1.4f},
+                 .slots = Places({{-1.35f, 0.15f}, {0, 0.15f}, {1.35f, 0.15f}}),
+                 .workTimes = {6, 5, 4}},
+                {.kind = ServePlateController, .id = PLATE, .key = "plate", .at = {-2.7f, -3.0f}, .slots = Row(1.52f)},
+                {.kind = WaterMachine,
+                 .id = FOUNTAIN,
+                 .key = "fountain",
+                 .makes = COLA,
+                 .at = {-7.25f, -2.0f},
+                 .slots = Row(1.25f, {0, -0.6f}),
+                 .workTimes = {6, 5, 4},
+                 .liquid = Color::Hex(0x6b3420)},
+                {.kind = FrenchFriedMachine,
+                 .id = FRYER,
+                 .key = "fryer",
+                 .makes = FRIES,
+                 .at = {6.5f, -1.3f},
+                 .slots = Row(1.3f, {0, -1.6f}, {2, 2, 3}),
+                 .workTimes = {7, 6, 5},
+                 .workAt = {0, 0.2f}},
+                {.kind = SausageMachine,
+                 .id = ROLLER,
+                 .key = "roller",
+                 .makes = SAUSAGE,
+                 .to = {BASKET},
+                 .at = {2.0f, -1.4f},
+                 .slots = Places({{-1.35f, 0.15f}, {0, 0.15f}, {1.35f, 0.15f}}),
+                 .workTimes = {6, 5, 4}},
+                {.kind = ServePlateController,
+                 .id = BASKET,
+                 .key = "basket",
+                 .at = {2.0f, -3.0f},
+                 .slots = Row(1.52f),
+                 .unlock = 16},
+                {.kind = BunMachine, .makes = BUN, .to = {PLATE}, .at = {-2.8f, -4.5f}},
+                {.kind = IngredientHolder, .makes = STEAK, .to = {GRIDDLE}, .at = {-0.95f, -4.5f}},
+                {.kind = ToppingIngredient, .makes = CHEESE, .to = {PLATE}, .at = {-4.65f, -4.5f}, .after = {STEAK}},
+                {.kind = ToppingIngredient, .makes = LETTUCE, .to = {PLATE}, .at = {-6.5f, -4.5f}, .after = {STEAK}},
+                {.kind = ToppingIngredient, .makes = TOMATO, .to = {PLATE}, .at = {-8.35f, -4.5f}, .after = {LETTUCE}},
+                {.kind = BunMachine, .makes = ROLL, .to = {BASKET}, .at = {3.2f, -4.5f}},
+                {.kind = IngredientHolder, .makes = SAUSAGE, .to = {ROLLER}, .at = {1.35f, -4.5f}},
+                {.kind = ToppingIngredient, .makes = MUSTARD, .to = {BASKET}, .at = {5.05f, -4.5f}, .after = {SAUSAGE}},
+            },
+        .trashAt = {8.65f, -4.4f},
+    };
+}
+
+}  // namespace sizzlyn
