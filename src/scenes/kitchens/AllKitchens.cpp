@@ -29,6 +29,11 @@ static std::vector<KitchenPlan> ListKitchens() {
     KITCHEN(SkewerGrill);
     KITCHEN(BurgerDiner);
 
+    KITCHEN(IceCreamParlour);
+    KITCHEN(LobsterShack);
+    KITCHEN(Bistro);
+    KITCHEN(Patisserie);
+
     std::ranges::sort(plans, {}, &KitchenPlan::chapter);
     return plans;
 }
