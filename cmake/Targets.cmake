@@ -57,7 +57,8 @@ function(sizzlyn_layer layer)
         COMMAND ${CMAKE_COMMAND} -E touch ${layer}.checked
         DEPENDS ${sources} ${check}
         COMMENT "Checking the includes of ${layer}/" VERBATIM)
-    add_custom_target(check_${layer}_includes ALL DEPENDS ${layer}.checked)
+    add_custom_target(check_${layer}_includes DEPENDS ${layer}.checked)
+    add_dependencies(sizzlyn_${layer} check_${layer}_includes)
 endfunction()
 
 # sizzlyn_use_packages(<target> <pkg-config module>...): system libraries for the target's own sources. Their compiler

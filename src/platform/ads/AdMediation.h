@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "shop/videos/VideoCoolDown.h"
-
 namespace sizzlyn {
 
 /// An ad that was seen, and what it earned.

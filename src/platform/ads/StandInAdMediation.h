@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/ads/AdMediation.h"
-#include "shop/videos/VideoCoolDown.h"
 
 namespace sizzlyn {
 
