@@ -2,11 +2,13 @@
 
 #include "engine/Host.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/TextField.h"
 #include "foundation/ui/flow/SceneController.h"
 #include "menus/levels/FreeGold.h"
 #include "menus/levels/LevelBtnController.h"
 #include "menus/levels/LevelSelectorController.h"
 #include "menus/levels/LevelStart.h"
+#include "menus/settings/SettingPanelController.h"
 #include "menus/upgrades/IngredientUpgradeController.h"
 #include "menus/upgrades/LevelSelectHelper.h"
 #include "menus/upgrades/MachineUpgradeController.h"
@@ -72,6 +74,42 @@ TEST_F(RestaurantPanel, PlayChargesOnceHoweverOftenItIsTapped) {
     game.WaitForScene("Restaurant19");
     EXPECT_EQ(Data().Energy(), MAX_ENERGY - 1);
     EXPECT_EQ(Data().GetItemQuantity(ItemType::Double_Coin), stock - 1);
+}
+
+TEST_F(RestaurantPanel, ALevelWithoutATableIsNeitherPlayedNorCharged) {
+    RestaurantData& cafe = Data().restaurantDatas.front();
+    const int phantom = cafe.LevelCount() + 1;
+    WinKeysUpTo(phantom - 1);
+    cafe.levelProgressLock.back() = phantom;
+    OpenFirstRestaurant(game, MenuTab::LEVELS);
+    Selector().GetLevelBtn(1, phantom - 1)->OnSelectLevel();
+    Selector().GetLevelBtn(1, phantom)->OnSelectLevel();
+    Selector().OnClickPlay();
+
+    const SettingPanelController& settings = *Find<SettingPanelController>();
+    settings.ChapterInf->SetText("1");
+    settings.LevelInf->SetText(std::to_string(phantom));
+    settings.PlayAnyLevel();
+    game.Advance(2);
+    EXPECT_EQ(Scenes().ActiveName(), SceneNames::MAIN_MENU);
+    EXPECT_EQ(Data().Energy(), MAX_ENERGY);
+}
+
+TEST_F(RestaurantPanel, TheMenusDoWithoutTheRestaurantsTables) {
+    WinKeysUpTo(20);
+    for (const std::size_t left : {1, 0}) {
+        Data().restaurantDatas.resize(left);
+        game.LoadScene(SceneNames::ZONES);
+        game.Advance(1);
+        game.LoadScene(SceneNames::MAIN_MENU);
+        game.Advance(3);
+        DismissPopups(game);
+        Find<MainMenuController>()->OnSelectRestaurant(2);
+        game.Advance(1);
+        EXPECT_EQ(Find<LevelBtnController>(), nullptr);
+        DismissPopups(game);
+        for (const int tab : {MenuTab::LEVELS, MenuTab::INGREDIENTS, MenuTab::MACHINES}) OpenFirstRestaurant(game, tab);
+    }
 }
 
 TEST_F(RestaurantPanel, AWalkThroughIsKeptUntilThereIsEnergyAndThenShownOnce) {

@@ -46,6 +46,7 @@ TEST_F(SettingsJourney, SwitchesAndLanguageTakeEffectAtOnce) {
     Open();
     EXPECT_EQ(game.Look().AtPath("Support/GiftCode"), nullptr);
     EXPECT_EQ(game.Look().AtPath("Testers"), nullptr);
+    EXPECT_NE(game.Look().WithText("Ver " + Host().device->AppVersion() + "f1"), nullptr);
 
     Tap("Music/Switch");
     EXPECT_FALSE(AudioController::instance->Music());

@@ -10,14 +10,19 @@
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/content/ItemType.h"
+#include "foundation/ui/flow/LoadingSceneController.h"
+#include "foundation/ui/flow/SceneController.h"
 #include "foundation/ui/flow/SceneNames.h"
+#include "foundation/ui/panels/QuitPanelController.h"
 #include "platform/base/Log.h"
 #include "platform/time/DateTime.h"
 #include "play/level/GameController.h"
 #include "play/level/LevelRun.h"
 #include "scenes/shop/ExchangePanels.h"
 #include "scenes/shop/OfferPanels.h"
+#include "sdk/ads/inhouse/FullScreenAd.h"
 #include "shop/Storefront.h"
+#include "shop/ads/AdsController.h"
 #include "shop/ads/IronsourceAdsController.h"
 #include "shop/exchanges/BuyOrWatchAdsItemPanel.h"
 #include "shop/exchanges/FreeItemPanel.h"
@@ -231,6 +236,31 @@ TEST_F(ShopTest, TheShopsVideoAndTheFreeGoldPayThroughTheRewardPopup) {
     WatchVideo(game);
     ClaimReward();
     EXPECT_EQ(Data().Gold(), 180);
+}
+
+TEST_F(ShopTest, TheBackKeyReachesNothingBehindAnAdOrTheLoadingScreen) {
+    const UIController& ui = *UIController::instance;
+    VisitMenu(game);
+    AdsController::instance->ShowInterstitial(nullptr);
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<FullScreenAd>() != nullptr; }));
+
+    // The menu that loads under the ad starts with an empty stack, so the key would ask whether to quit.
+    game.LoadScene(SceneNames::MAIN_MENU);
+    game.Advance(1);
+    const UIView* top = ui.GetCurrentUi();
+    Back();
+    EXPECT_EQ(ui.GetCurrentUi(), top);
+    game.TapAction("FullScreenAd::OnClickClose");
+    DismissPopups(game);
+    ASSERT_EQ(ui.StackLenght(), 0);
+
+    SceneController::instance->LoadScene(SceneNames::MAIN_MENU, false);
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<LoadingSceneController>() != nullptr; }));
+    while (Find<LoadingSceneController>()) {
+        game.Back();
+        ASSERT_EQ(dynamic_cast<QuitPanelController*>(ui.GetCurrentUi()), nullptr);
+        game.Advance(0.1);
+    }
 }
 
 TEST_F(ShopTest, TheStarterPackRunsThroughItsThreeWindows) {

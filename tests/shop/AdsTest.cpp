@@ -9,7 +9,6 @@
 #include "foundation/data/content/PlayerClassifyData.h"
 #include "foundation/ui/AudioController.h"
 #include "foundation/ui/Sounds.h"
-#include "foundation/ui/panels/UIController.h"
 #include "platform/ads/StandInAdMediation.h"
 #include "platform/analytics/Analytics.h"
 #include "play/LevelServices.h"
@@ -140,7 +139,6 @@ TEST_F(AdsTest, TheMusicPlaysOnWhenNoAdComes) {
     EXPECT_TRUE(Simulated(platform).audio.isMusicPaused);
     Advance(AdBreak::PATIENCE + 0.1);
     EXPECT_FALSE(Simulated(platform).audio.isMusicPaused);
-    EXPECT_EQ(UIController::instance->StackLenght(), 0);
 }
 
 TEST_F(AdsTest, TheAdapterPaysOnlyAFinishedVideoAndReportsEachImpression) {

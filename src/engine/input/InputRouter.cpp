@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Screen.h"
+#include "engine/input/BackKeyBlocker.h"
+#include "engine/scene/Find.h"
 #include "platform/base/Log.h"
 
 namespace sizzlyn {
@@ -76,7 +78,10 @@ void InputRouter::Handle(const WheelEvent& event) {
 }
 
 void InputRouter::Handle(const KeyEvent& event) {
-    wasBackReleased |= event.key == KeyEvent::Key::Back;
+    if (event.key == KeyEvent::Key::Back) {
+        if (Find<BackKeyBlocker>()) return;
+        wasBackReleased = true;
+    }
     onKey.Emit(event.key);
 }
 

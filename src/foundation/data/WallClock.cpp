@@ -4,24 +4,20 @@
 
 #include "engine/Host.h"
 #include "foundation/data/rules/Saturate.h"
+#include "sdk/base/Utils.h"
 
 namespace sizzlyn {
-namespace {
-DateTime Epoch() {
-    return DateTime::FromCalendar(2000, 1, 1);
-}
-}  // namespace
 
 double WallClock::Now() {
     return ConvertToUnixTime(Host().clock->UtcNow());
 }
 
 double WallClock::ConvertToUnixTime(DateTime time) {
-    return time.SecondsSince(Epoch());
+    return Utils::ConvertToUnixTime(time);
 }
 
 DateTime WallClock::ConvertFromUnixTime(double timeStamp) {
-    return Epoch().AddSeconds(timeStamp);
+    return Utils::ConvertFromUnixTime(timeStamp);
 }
 
 int WallClock::GetHours(float totalSeconds) {

@@ -1,6 +1,5 @@
 #include "menus/settings/SettingPanelController.h"
 
-#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/LoginType.h"
+#include "foundation/data/content/TableText.h"
 #include "foundation/online/DatabaseController.h"
 #include "foundation/ui/AudioController.h"
 #include "foundation/ui/Sounds.h"
@@ -29,13 +29,6 @@ namespace {
 
 constexpr float HIDE_SECONDS = 0.4f;
 constexpr LevelId GIFT_CODE_LEVEL{1, 15};
-
-std::optional<int> ParseWhole(std::string_view text) {
-    int number = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
-}
 
 }  // namespace
 
@@ -154,8 +147,8 @@ void SettingPanelController::RemoveRuby() const {
 void SettingPanelController::PlayAnyLevel() const {
     if (ChapterInf->Text().empty() || LevelInf->Text().empty()) return;
 
-    const std::optional<int> chapter = ParseWhole(ChapterInf->Text());
-    const std::optional<int> level = ParseWhole(LevelInf->Text());
+    const std::optional<int> chapter = TableText::ParseInt(ChapterInf->Text());
+    const std::optional<int> level = TableText::ParseInt(LevelInf->Text());
     if (!chapter || !level) {
         Log::Info("Can't Parse");
         return;
@@ -169,6 +162,8 @@ void SettingPanelController::PlayAnyLevel() const {
     }
 
     LevelDataController::instance->LoadLevel(*chapter, *level);
+    if (!LevelDataController::instance->currentLevel) return;
+
     ForgetWonLevel();
     data.currentChapter = *chapter;
     SceneController::instance->LoadScene(restaurant->sceneName, true);

@@ -1,6 +1,7 @@
 #include "scenes/backend/InhouseAds.h"
 
 #include "engine/draw/ColorFill.h"
+#include "engine/input/BackKeyBlocker.h"
 #include "engine/input/TapBlocker.h"
 #include "scenes/kit/Kit.h"
 #include "sdk/ads/inhouse/AdInhouseController.h"
@@ -26,6 +27,7 @@ Object& AddAdScreen(Object& parent, std::string name) {
     Object& screen = AddScreen(parent, std::move(name));
     screen.layer = AD_LAYER;
     screen.Add<TapBlocker>();
+    screen.Add<BackKeyBlocker>();
     screen.Add<ColorFill>(Palette::DIM.WithAlpha(1));
     Animate(screen, Motion::FADE_IN);
     return screen;

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/Host.h"
 #include "engine/text/Language.h"
+#include "foundation/online/analytics/EnableVersionApp.h"
 #include "foundation/ui/ButtonClickAudio.h"
 #include "menus/settings/GiftCodePanelController.h"
 #include "menus/settings/LanguagesPanel.h"
@@ -241,7 +241,7 @@ void AddSupport(Settings& settings, Object& panel) {
     settings.GiftCodePanel = AddGiftCode;
 
     Object& footer = AddRow(panel, "Footer", {0, -326, 1500, 84});
-    AddText(footer, "Version", {0, 0, 320, 50}, Key("settings_version", Host().device->AppVersion()), SMALL);
+    AddText(footer, "Version", {0, 0, 320, 50}, Plain(""), SMALL).Owner().Add<EnableVersionApp>();
     settings.newVersionNotification = AddButton(footer, "NewVersion", {0, 0, 460, 84},
                                                 {.text = "settings_new_version",
                                                  .icon = "icons/upgrade",

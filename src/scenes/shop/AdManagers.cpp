@@ -1,6 +1,7 @@
 #include "scenes/shop/AdManagers.h"
 
 #include "engine/draw/ColorFill.h"
+#include "engine/input/BackKeyBlocker.h"
 #include "engine/input/TapBlocker.h"
 #include "scenes/kit/Kit.h"
 #include "shop/ads/AdTokens.h"
@@ -20,6 +21,7 @@ TestAdPanel& AddTestAd(Object& parent) {
     // The game goes on underneath, and may well start loading a scene.
     screen.layer = Layer::LOADING + 1;
     screen.Add<TapBlocker>();
+    screen.Add<BackKeyBlocker>();
     screen.Add<ColorFill>(TEST_CARD);
     Animate(screen, Motion::FADE_IN);
     auto& ad = screen.Add<TestAdPanel>();

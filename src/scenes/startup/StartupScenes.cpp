@@ -1,5 +1,6 @@
 #include "scenes/startup/StartupScenes.h"
 
+#include "engine/input/BackKeyBlocker.h"
 #include "engine/input/TapBlocker.h"
 #include "foundation/ui/flow/LoadingSceneController.h"
 #include "foundation/ui/flow/SplashController.h"
@@ -52,6 +53,7 @@ void BuildLoadingScene(Object& root) {
     Object& canvas = AddCanvas(root, "Canvas", CanvasKind::Overlay);
     canvas.layer = Layer::LOADING;
     canvas.Add<TapBlocker>();
+    canvas.Add<BackKeyBlocker>();
 
     auto& loading = canvas.Add<LoadingSceneController>();
     loading.background = AddBackdrop(canvas, WALLPAPER);

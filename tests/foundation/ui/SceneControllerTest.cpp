@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/ui/flow/LoadingSceneController.h"
 #include "foundation/ui/flow/SceneController.h"
+#include "foundation/ui/flow/SplashController.h"
 #include "tests/support/FoundationTest.h"
 
 namespace sizzlyn {
@@ -44,6 +45,16 @@ TEST_F(SceneControllerTest, AFrozenGameChangesSceneBehindARisingBar) {
     }));
     EXPECT_THAT(shown, ElementsAre(0, 0.5f, 0.82f, FloatEq(0.88f), FloatEq(0.94f), 1));
     EXPECT_THAT(Scenes().LoadedNames(), ElementsAre("Cafe"));
+}
+
+TEST_F(SceneControllerTest, ASceneBeforeTheSplashGivesWayToIt) {
+    Scenes().Register(SceneNames::SPLASH, [](Object&) {});
+    auto& splash = Spawn<SplashController>();
+    splash.StartRoutine(splash.DelayLoadLogin());
+    Advance(1.4);
+    EXPECT_NE(Scenes().ActiveName(), SceneNames::SPLASH);
+    Advance(0.2);
+    EXPECT_EQ(Scenes().ActiveName(), SceneNames::SPLASH);
 }
 
 TEST_F(SceneControllerTest, ASecondChangeAtAnyMomentLeavesJustTheLastSceneAskedFor) {

@@ -1,6 +1,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "foundation/ui/utilities/ButtonScaler.h"
 #include "foundation/ui/utilities/CanvasDynamicAdjust.h"
 #include "foundation/ui/utilities/PlayerPrefsNative.h"
 #include "foundation/ui/utilities/Rotate.h"
@@ -101,6 +102,15 @@ TEST_F(UtilitiesTest, RotateTurnsClockwiseAndTheCanvasMatchFollowsTheAspect) {
 
     EXPECT_NEAR(CanvasDynamicAdjust::MatchFor(4.0f / 3), 0, 0.001);
     EXPECT_NEAR(CanvasDynamicAdjust::MatchFor(16.0f / 9), 0.571, 0.001);
+}
+
+TEST_F(UtilitiesTest, AButtonScalerKeepsTheScaleOfItsStart) {
+    const auto& scaler = Spawn<ButtonScaler>();
+    scaler.Owner().scale = Vec2(2);
+    Advance(0.1);
+    scaler.Owner().scale = Vec2(3);
+    Advance(0.1);
+    EXPECT_EQ(scaler.OriginScale(), Vec2(2));
 }
 
 }  // namespace

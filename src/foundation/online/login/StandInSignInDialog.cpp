@@ -6,16 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextField.h"
+#include "sdk/base/Text.h"
 
 namespace sizzlyn {
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 void StandInSignInDialog::OnCreate() {
     Open();
@@ -30,12 +23,12 @@ void StandInSignInDialog::Init(SignInProvider provider) {
 }
 
 void StandInSignInDialog::OnNameChange(const std::string& name) {
-    signInBtn->interactable = !Trimmed(name).empty();
+    signInBtn->interactable = !SdkText::IsBlank(name);
     signInBtn->Owner().isGrey = !signInBtn->interactable;
 }
 
 void StandInSignInDialog::OnClickSignIn() {
-    if (signInBtn->interactable) Answer(Trimmed(profileName->Text()));
+    if (signInBtn->interactable) Answer(std::string(SdkText::Trim(profileName->Text())));
 }
 
 void StandInSignInDialog::Answer(std::optional<std::string> profile) {
