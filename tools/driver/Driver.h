@@ -74,6 +74,8 @@ public:
     // Looking
 
     View Look() const { return View::Take(); }
+    /// The loaded scenes and what can be tapped, for a failure's message.
+    std::string DescribeScreen() const;
     Bitmap Capture();
     /// Draws the present frame into a PNG file.
     void Shot(const Files::Path& file);
@@ -102,7 +104,6 @@ private:
     void WaitForNetwork();
     void Send(const InputEvent& event);
     void TapWhenPossible(const Node* (View::*find)(std::string_view) const, std::string_view name);
-    std::string DescribeScreen() const;
 
     DriverOptions options;
     std::optional<TempDir> ownFolder;
