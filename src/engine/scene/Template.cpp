@@ -26,8 +26,8 @@ void PrepareArtOf(Object& parent, const std::function<void(Object&)>& build) {
     Object& sample = parent.AddChild("ArtSample");
     sample.anchors = Anchors::FILL;
     sample.SetActive(false);
-    sample.Destroy();
     BuildWhole([&] { build(sample); });
+    sample.Destroy();
 }
 
 }  // namespace sizzlyn
