@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <fmt/format.h>
 
 #include "engine/draw/Screen.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
 #include "foundation/ui/bus/MessageManager.h"
 #include "foundation/ui/panels/UIController.h"
+#include "kitchen/Equipment.h"
+#include "play/level/GameController.h"
 #include "scenes/kitchens/Kitchen.h"
 #include "tests/support/Journey.h"
 #include "tools/driver/OpenLevel.h"
@@ -107,6 +110,22 @@ TEST_F(TutorialEvents, BurnedFoodGoesOnlyForTwoQuickTaps) {
     }
     EXPECT_EQ(slot().status, MachineStates::Standby);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(TutorialEvents, TheFirstWaterIsPouredForThePlayer) {
+    const KitchenPlan& diner = *FindKitchen(9);
+    const int water = std::ranges::find(diner.stations, StationKind::WaterMachine, &StationPlan::kind)->makes;
+    DataController::instance->LoadLocalData();
+    OpenLevel(game, {diner.chapter, diner.levels});
+    game.Advance(8);
+    ASSERT_TRUE(game.AdvanceUntil([water] { return IsWanted(water); }));
+
+    Event(fmt::format("Food{}", water)).Handle(Message(OnFoodOrder, {water, Vec3(0)}));
+    game.TapAction("FoodTutorialPanel::OnClick");
+    EXPECT_EQ(Find<GameController>()->run.totalGold, 0);
+    game.Advance(0.3);
+    EXPECT_GT(Find<GameController>()->run.totalGold, 0);
+    EXPECT_FALSE(Find<LevelPopup>());
 }
 
 TEST_F(TutorialEvents, OnlyAnOldFileThatSaysSoCompletesAnEvent) {

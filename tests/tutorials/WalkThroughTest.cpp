@@ -19,6 +19,7 @@
 #include "tests/support/RecordedAnalytics.h"
 #include "tools/dev/bot/Bot.h"
 #include "tools/driver/OpenLevel.h"
+#include "tutorials/events/EventManager.h"
 #include "tutorials/walkthroughs/WalkThrough.h"
 
 namespace sizzlyn {
@@ -48,6 +49,13 @@ protected:
         if (!Data().IsLoaded()) Data().LoadLocalData();
         for (int id = 1; id < level.id; ++id) Data().SetLevelState(level.chapter, id, 3);
         OpenTutorial(game, level);
+    }
+
+    static void Upgrade(const KitchenPlan& plan) {
+        Data().currentChapter = plan.chapter;
+        for (const IngredientPlan& ingredient : plan.ingredients) Data().SetIngredientLevel(ingredient.id, 3);
+        for (const StationPlan& station : plan.stations)
+            if (station.IsUpgradable()) Data().SetMachineLevel(station.id, 3);
     }
 
     static GameController& Level() { return *Find<GameController>(); }
@@ -120,7 +128,21 @@ TEST_P(EveryWalkThrough, PointsAtTheStationsOfANewDishAndServesIt) {
 
     EXPECT_TRUE(UIController::instance->CanBack());
     EXPECT_TRUE(game.AdvanceUntil([] { return Level().isPlaying; }, 0.3));
-    EXPECT_TRUE(Bot(game).Play().IsWon() || level.id > 1) << "a first level needs no upgrades";
+    if (level.id == 1) EXPECT_TRUE(Bot(game).Play().IsWon()) << "a first level needs no upgrades";
+}
+
+TEST_P(EveryWalkThrough, LeadsToAWinWithEveryUpgradeInstantCookAndTheEventsStillToCome) {
+    const KitchenPlan& plan = *FindKitchen(GetParam().level.chapter);
+    Data().LoadLocalData();
+    Find<EventManager>()->InitiateGameEvent();
+    Upgrade(plan);
+    LevelDataController::instance->AddItem(ItemType::Instant_Cook);
+    Open(GetParam().level);
+    ASSERT_TRUE(Equipment::HasBooster(ItemType::Instant_Cook));
+
+    const Outcome outcome = Bot(game).Play();
+    EXPECT_TRUE(outcome.IsWon());
+    EXPECT_EQ(outcome.run.totalUnservedCustomer, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryWalkThrough, testing::ValuesIn(CookingLessons()),
@@ -163,6 +185,16 @@ TEST_F(WalkThroughs, TheComboIsEarnedWithOnePlateOrMore) {
         EXPECT_THAT(Follow().stations, testing::ElementsAre(1510, PLATES, PLATES));
         EXPECT_THAT(Find<CustomerController>()->foodOrders, testing::IsEmpty());
         EXPECT_GT(Level().run.comboGold, 0);
+    }
+}
+
+TEST_F(WalkThroughs, TheLevelsOfTheComboAndTheBoostersCanBeWon) {
+    Data().LoadLocalData();
+    Data().AddItem(ItemType::Pudding, 1);
+    Upgrade(*FindKitchen(1));
+    for (const LevelId level : {COMBO, ICE_CREAM, PUDDING}) {
+        Open(level);
+        EXPECT_TRUE(Bot(game).Play().IsWon()) << level.id;
     }
 }
 

@@ -44,6 +44,9 @@ Routine WalkThrough::Ask(std::string_view name, Remark remark) {
     // Something else may have frozen the game in this very frame, and has its turn first.
     co_await Until([] { return Time::Scale() != 0; });
 
+    // A popup that came between two steps has freed it.
+    AllowBackKey(false);
+
     bool isTapped = false;
     Time::SetScale(0);
     Show(remark, {fmt::format("{}::{}", TypeName(typeid(*this)), name), Guard([&isTapped] { isTapped = true; })});
@@ -51,8 +54,6 @@ Routine WalkThrough::Ask(std::string_view name, Remark remark) {
 
     HidePage();
     Time::SetScale(1);
-    // A popup that came between two steps has freed it.
-    AllowBackKey(false);
 }
 
 Routine WalkThrough::Say(std::string_view name, double wait, Remark remark) {
