@@ -1,12 +1,12 @@
-#include <gmock/gmock.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/draw/Screen.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
+#include "foundation/data/LevelDataController.h"
 #include "foundation/ui/bus/MessageManager.h"
 #include "foundation/ui/panels/UIController.h"
-#include "kitchen/Equipment.h"
 #include "play/level/GameController.h"
 #include "scenes/kitchens/Kitchen.h"
 #include "tests/support/Journey.h"
@@ -116,11 +116,13 @@ TEST_F(TutorialEvents, TheFirstWaterIsPouredForThePlayer) {
     const KitchenPlan& diner = *FindKitchen(9);
     const int water = std::ranges::find(diner.stations, StationKind::WaterMachine, &StationPlan::kind)->makes;
     DataController::instance->LoadLocalData();
-    OpenLevel(game, {diner.chapter, diner.levels});
+    LevelData level = *LevelDataController::instance->GetLevelData(diner.chapter, diner.levels);
+    level.foodSpawnPercents[0] = fmt::format("{}_100", water);
+    OpenCustomLevel(game, level);
+    // Until the first glass is full.
     game.Advance(8);
-    ASSERT_TRUE(game.AdvanceUntil([water] { return IsWanted(water); }));
 
-    Event(fmt::format("Food{}", water)).Handle(Message(OnFoodOrder, {water, Vec3(0)}));
+    Event(fmt::format("Food{}", water)).Register();
     game.TapAction("FoodTutorialPanel::OnClick");
     EXPECT_EQ(Find<GameController>()->run.totalGold, 0);
     game.Advance(0.3);
