@@ -288,6 +288,9 @@ TEST_F(ShopTest, WinningTheSixthLevelBringsTheStarterPackAndThenTheLevelList) {
     LevelDataController& levels = *LevelDataController::instance;
     Data().currentChapter = 1;
     Data().HasRestaurantTutorial(FIRST_VISIT_TUTORIAL);
+    // A booster's lesson would cover the list.
+    for (const int booster : Data().GetAllItemIds())
+        for (const int id : {booster, booster + 1}) Data().HasRestaurantTutorial(id);
     levels.lastestPassedLevel = levels.currentLevel = levels.GetLevelData(1, 6);
     game.LoadScene(SceneNames::MAIN_MENU);
     Tap("StarterPackPanel/Panel/Close");
