@@ -2,12 +2,10 @@
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
+#include "play/customers/CustomerController.h"
 #include "play/customers/CustomerFactory.h"
 #include "play/level/GameController.h"
-#include "play/panels/EndGameItemPanel.h"
-#include "play/panels/UseItemPanel.h"
 #include "scenes/kitchens/Kitchen.h"
-#include "scenes/level/LevelPanels.h"
 #include "tests/support/Journey.h"
 #include "tests/support/SampleContent.h"
 #include "tools/driver/OpenLevel.h"
@@ -29,7 +27,6 @@ protected:
 
     void Open() {
         OpenCustomLevel(game, level);
-        Level().itemPanel->buyOrWatchPanelPrefab = AddUseItemPanel;
         ASSERT_TRUE(game.AdvanceUntil([] { return Level().isPlaying; }));
     }
 
@@ -57,6 +54,34 @@ protected:
     bool ComesUp(std::string_view panel) {
         for (int second = 0; second < 60 && !game.Look().WithType(panel); ++second) game.Advance(1);
         return game.Look().WithType(panel) != nullptr;
+    }
+
+    void TakeContinue() {
+        ASSERT_TRUE(ComesUp("BuyOrWatchAdsItemPanel"));
+        game.TapAction("BuyOrWatchAdsItemPanel::OnClickUseItem");
+        ASSERT_TRUE(game.AdvanceUntil([] { return Level().isPlaying; }));
+    }
+
+    /// Unlocks a booster and gives the player one.
+    static void Give(int itemId) {
+        for (ItemData& item : DataController::instance->itemsData.items)
+            if (item.id == itemId) item.unlock = "1_1";
+        DataController::instance->AddItem(itemId, 1 - Stock(itemId));
+    }
+
+    static int Stock(int itemId) { return DataController::instance->GetItemQuantity(itemId); }
+
+    void SwitchOn(std::initializer_list<int> boosters) {
+        for (const int itemId : boosters) Give(itemId);
+        game.TapAction("GameController::OnClickPause");
+        for (const int itemId : boosters) game.TapPath("Boosters/Booster" + std::to_string(itemId));
+        game.TapAction("PausePanelController::OnClickContinue");
+        game.Advance(0.5);
+    }
+
+    const CustomerController& FirstCustomer() {
+        game.AdvanceUntil([] { return CustomerFactory::instance->CheckFood(TOAST); });
+        return *CustomerFactory::instance->ActiveCustomers().at(0);
     }
 
     LevelData level = SampleLevel(1, 8);
@@ -87,11 +112,32 @@ TEST_F(CafeLevel, BurnedToastStopsPlayAndASecondChanceSavesIt) {
     level.objective[0] = 3;
     Open();
     PutBreadIn();
-    ASSERT_TRUE(ComesUp("UseItemPanel"));
-    game.TapAction("UseItemPanel::OnClickUseItem");
-    ASSERT_TRUE(game.AdvanceUntil([] { return Level().isPlaying; }));
+    ASSERT_NO_FATAL_FAILURE(TakeContinue());
     Work();
     EXPECT_TRUE(ComesUp("WinPanelController"));
+}
+
+TEST_F(CafeLevel, ExtraTimeWinsALevelWhoseClockRanOut) {
+    level.limit[0] = 5;
+    level.objective[0] = 6;
+    Open();
+    ASSERT_NO_FATAL_FAILURE(TakeContinue());
+    EXPECT_EQ(Level().run.Remaining(), 30);
+    Work();
+    EXPECT_TRUE(ComesUp("WinPanelController"));
+    EXPECT_EQ(Stock(ItemType::Add_Seconds), 2);
+}
+
+TEST_F(CafeLevel, ExtraCustomersWinALevelWhoseGuestsWalkedOut) {
+    level.limitType[0] = LimitKind::Customers;
+    level.objectiveType[0] = ObjectiveKind::Dishes;
+    level.limit[0] = level.objective[0] = 3;
+    Open();
+    ASSERT_NO_FATAL_FAILURE(TakeContinue());
+    EXPECT_EQ(Level().run.totalUnservedCustomer, 3);
+    Work();
+    EXPECT_TRUE(ComesUp("WinPanelController"));
+    EXPECT_EQ(Stock(ItemType::Add_Customers), 2);
 }
 
 TEST_F(CafeLevel, ThrowingToastAwayLosesAndAReplayStartsAfresh) {
@@ -105,7 +151,7 @@ TEST_F(CafeLevel, ThrowingToastAwayLosesAndAReplayStartsAfresh) {
     Tap(Plate().position);
     Tap(Plate().position);
 
-    game.TapAction("UseItemPanel::OnClickClose");
+    game.TapAction("BuyOrWatchAdsItemPanel::OnClickClose");
     game.TapAction("LosePanelController::OnClickReplay");
     game.Advance(5);
     EXPECT_TRUE(Level().isPlaying);
@@ -119,14 +165,71 @@ TEST_F(CafeLevel, ThrowingToastAwayLosesAndAReplayStartsAfresh) {
 
 TEST_F(CafeLevel, BoostersCookAtOnceKeepFoodFromBurningAndServeIt) {
     level.conditionType[0] = ConditionKind::NothingBurned;
-    LevelDataController::instance->items = {ItemType::Instant_Cook, ItemType::Anti_OverCook, ItemType::AutoServe};
     Open();
+    SwitchOn({ItemType::Instant_Cook, ItemType::Anti_OverCook, ItemType::AutoServe});
     PutBreadIn();
     game.Advance(1);
     EXPECT_NE(Slot().status, MachineStates::Working);
     game.Advance(25);
     Work(false);
     EXPECT_TRUE(ComesUp("WinPanelController"));
+}
+
+TEST_F(CafeLevel, DoubleCoinsPayTwiceForEveryDish) {
+    Open();
+    SwitchOn({ItemType::Double_Coin});
+    Work();
+    ASSERT_TRUE(ComesUp("WinPanelController"));
+
+    const LevelRun& run = Level().run;
+    const int toastValue = Find<Kitchen>()->plan.Ingredient(TOAST).value;
+    EXPECT_EQ(run.totalGold - run.comboGold, 2 * toastValue * std::ssize(run.servedFoods));
+    EXPECT_EQ(LevelDataController::instance->collectedGold, run.totalGold);
+    EXPECT_EQ(Stock(ItemType::Double_Coin), 0);
+}
+
+TEST_F(CafeLevel, APuddingStopsTheClockAndThePatienceButNotTheOven) {
+    Give(ItemType::Pudding);
+    Open();
+    const CustomerController& customer = FirstCustomer();
+    game.Advance(3);
+    game.TapAction("PuddingItemController::OnClickPudding");
+    const float playTime = Level().run.playTime;
+    PutBreadIn();
+    game.Advance(8);
+    EXPECT_EQ(Slot().status, MachineStates::Completed);
+    EXPECT_EQ(Level().run.playTime, playTime);
+    EXPECT_EQ(customer.RemainTime(), customer.WaitTime());
+
+    Work();
+    EXPECT_TRUE(ComesUp("WinPanelController"));
+    EXPECT_EQ(Stock(ItemType::Pudding), 0);
+}
+
+TEST_F(CafeLevel, AnIceCreamEarnsTheHeartOfACustomerWhoWasKeptWaiting) {
+    level.limitType[0] = LimitKind::Customers;
+    level.objectiveType[0] = ObjectiveKind::Hearts;
+    level.limit[0] = level.objective[0] = 1;
+    level.waves[0] = "1";
+    Give(ItemType::IceCream);
+    Open();
+    game.Advance(FirstCustomer().WaitTime() * 0.6);
+    EXPECT_EQ(Stock(ItemType::IceCream), 0);
+    Work();
+    EXPECT_TRUE(ComesUp("WinPanelController"));
+}
+
+TEST_F(CafeLevel, TheFirstKitchenWithoutAHintHandRemindsAnIdlePlayerOnce) {
+    constexpr std::string_view DISMISS = "ReadyTavroTutorial::OnClickReadyTut";
+    OpenLevel(game, {5, 2});
+    game.Advance(9);
+    ASSERT_TRUE(game.Look().TappableFor(DISMISS));
+
+    game.Back();
+    game.TapAction("PausePanelController::OnClickContinue");
+    game.TapAction(DISMISS);
+    game.Advance(9);
+    EXPECT_FALSE(game.Look().TappableFor(DISMISS));
 }
 
 }  // namespace

@@ -25,6 +25,16 @@ protected:
     }
 };
 
+TEST_F(BinsAndPlates, ACoffeeTakesNoToppingAndIsLetGoOfAtTheFirstTap) {
+    Open(Kind::BreadMachine);
+    ServePlateController& plate = *Plates()[0];
+    plate.activeFood = Spawn<Coffee>();
+    EXPECT_FALSE(plate.AddIngredient(TOPPING));
+    plate.ServeFood();
+    EXPECT_TRUE(plate.IsEmpty());
+    EXPECT_TRUE(Tally().servedFoods.empty() && Tally().throwFoods.empty());
+}
+
 TEST_F(BinsAndPlates, AToppingWithNowhereToGoPointsAtWhatIsMissing) {
     KitchenPlan plan = SampleKitchen(Kind::BreadMachine);
     plan.stations.back().kind = Kind::ToppingIngredient;

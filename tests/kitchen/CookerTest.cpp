@@ -156,15 +156,15 @@ TEST_F(Cookers, AnItemGoesToTheFirstDishThatCanTakeIt) {
 
 TEST_F(Cookers, ThePieOvensLidFollowsTheSlotFilledLast) {
     Open(Kind::ApplePieMachineController, {.upgrades = 2});
-    const Skeleton& lid = *Station(MACHINE).Get<ApplePieMachineController>().animApplePie->skeletonAnimation;
+    const Animator& lid = *Station(MACHINE).Get<MecanimAnimationController>().animator;
     TapStation(BASE);
     Advance(1);
     TapStation(BASE);
     Advance(WORK_TIME - 0.5);
     ASSERT_EQ(MachineAt(0).State(), State::Completed);
-    EXPECT_EQ(lid.ClipName(), "on");
+    EXPECT_EQ(lid.State(), "on");
     Advance(1);
-    EXPECT_EQ(lid.ClipName(), "off");
+    EXPECT_EQ(lid.State(), "off");
 }
 
 TEST_F(Cookers, TheFestivalOvenAutoServesOnlyAsThePizzaComesOutAndBakesAgain) {

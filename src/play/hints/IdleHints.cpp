@@ -10,7 +10,6 @@
 namespace sizzlyn {
 namespace {
 
-constexpr int LAST_HELPED_CHAPTER = 4;
 /// Until this level is won, the walk-throughs do the helping.
 constexpr LevelId HELP_BEGINS_AFTER{1, 2};
 

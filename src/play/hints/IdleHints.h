@@ -15,6 +15,8 @@ class InstructionController;
 /// In the first restaurants, points the hand at the next useful tap when the player has been idle. Any touch hides it.
 class IdleHints final : public Component {
 public:
+    static constexpr int LAST_HELPED_CHAPTER = 4;
+
     Ref<GameController> gameController;
     Ref<InstructionController> instructionController;
 

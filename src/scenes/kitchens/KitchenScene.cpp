@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/data/content/LevelId.h"
 #include "foundation/ui/Sounds.h"
+#include "play/hints/IdleHints.h"
 #include "scenes/kitchens/KitchenArt.h"
 #include "scenes/kitchens/KitchenMenu.h"
 #include "scenes/kitchens/stations/Fittings.h"
@@ -41,6 +42,8 @@ Kitchen& AddKitchen(Object& root, const KitchenPlan& plan) {
 KitchenScene BuildKitchen(Object& root, const KitchenPlan& plan, LevelPlan options) {
     options.menu = MenuOf(plan);
     options.isEvent = IsEventChapter(plan.chapter);
+    // A reminder takes over in the first restaurant that has no hint hand.
+    options.hasReadyHint = !options.isTut && plan.chapter == IdleHints::LAST_HELPED_CHAPTER + 1;
     if (options.music.empty()) options.music = MusicOf(plan.chapter);
 
     AddRoom(root, KitchenArt(plan));

@@ -57,7 +57,6 @@ void AddPanels(GameController& game, Object& canvas, const LevelPlan& plan) {
     game.itemPanel->gamePlayCanvas = canvas;
     AddShop(*game.itemPanel);
     AddItemMessagePanel(canvas);
-    if (plan.hasReadyHint) AddReadyHint(canvas, game);
     PrepareArtOf(canvas, [](Object& sample) { AddBuyItemPanel(sample); });
 }
 
@@ -95,6 +94,8 @@ LevelScene BuildLevel(Object& root, const LevelPlan& plan) {
     PuddingItemController& pudding = AddPuddingButton(hudCanvas, SideButton(2));
     pudding.gameController = game;
     pudding.overlayCanvas = panelCanvas;
+    // Behind the popups, whose taps it must not catch.
+    if (plan.hasReadyHint) AddReadyHint(hudCanvas, game);
 
     return {game, customers.seats, customers.spawnPos, pudding, iceCream, *game.canvasWorld, hudCanvas, panelCanvas};
 }

@@ -23,7 +23,6 @@ Object& AddDishBody(Object& parent, std::string name, const FoodBaseAsset& kind,
 }
 
 Food& AddFoodBehaviour(Object& body, const Dish& dish) {
-    if (dish.isCoffee) return body.Add<Coffee>();
     auto& food = body.Add<ComonFood>();
     food.isToss = dish.isToss;
     food.isApplePie = dish.isApplePie;

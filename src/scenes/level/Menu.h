@@ -18,8 +18,6 @@ struct Dish {
     /// It cannot be thrown away.
     bool isToss = false;
     bool isApplePie = false;
-    /// A `Coffee` in place of the ordinary dish.
-    bool isCoffee = false;
 };
 
 /// Adds a dish's picture to an object in the world: centred on it, and within `Stage::DISH_SIZE`.

@@ -55,6 +55,7 @@ KitchenPlan OrchardPieShop() {
                  .at = {7.1f, -2.05f},
                  .slots = Row(1.2f, {0, -0.65f}),
                  .workTimes = {5, 5, 4},
+                 .plates = OrangePlate,
                  .liquid = Color::Hex(0xf2a93c)},
                 {.kind = IceCreamMachine,
                  .id = CHURN,

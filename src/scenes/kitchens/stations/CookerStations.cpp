@@ -136,8 +136,8 @@ void BuildPieOven(const StationBuilder& station) {
     oven.bodyMachine = station.AddBodies();
     const auto slots = AddSlots<ApplePieMachineController>(station, Sounds::OVEN);
     oven.machine = station.built.machines;
-    auto& lid = AddPuppet(station.root.AddChild("Lid"),
-                          station.PartCostume(Puppet::LID, "lid", {{"off", "dark"}, {"on", "glowing"}}));
+    auto& lid = AddAnimatedLid(station.root.AddChild("Lid"),
+                          station.PartCostume(Puppet::LID, "lid", {{"off", "dark"}, {"on", "glowing", true}}));
 
     const int pie = station.plan.makes;
     for (int i = 0; i < std::ssize(slots); ++i) {
@@ -164,6 +164,18 @@ void BuildFestivalOven(const StationBuilder& station) {
     }
 }
 
+/// Keeps an oven's door shut, behind its lock, until an upgrade puts it in use.
+void AddShutter(const StationBuilder& station, PizzaMachineController& oven) {
+    constexpr Vec3 IN_FRONT{0, 0, -0.01f};
+
+    auto& shutter = oven.Owner().AddChild("Shutter").Add<PizzaMachineBase>();
+    shutter.id = oven.id;
+    shutter.countMachine = oven.countMachine;
+    shutter.locked = oven.locked;
+    shutter.locked->Owner().localPosition += IN_FRONT;
+    station.AddMachineSprite(shutter, "lid");
+}
+
 void BuildPizzaOvens(const StationBuilder& station) {
     station.AddLevelPicture(station.root, {});
     const auto ovens = AddSlots<PizzaMachineController>(station, Sounds::OVEN);
@@ -179,6 +191,7 @@ void BuildPizzaOvens(const StationBuilder& station) {
                       {Puppet::COOKER, {{"idle", "empty"}, {"lv1", "cooking"}, {"lv2", "burned"}}});
     }
     AddLocks(station, ovens);
+    for (PizzaMachineController* oven : ovens) AddShutter(station, *oven);
 }
 
 MachineAnimationController& AddSteamerPuppet(const StationBuilder& station, Machine& steamer, int dishId) {

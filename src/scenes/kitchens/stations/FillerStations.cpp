@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foundation/ui/Sounds.h"
 #include "kitchen/fillers/BatchCookers.h"
 #include "kitchen/fillers/PourHeads.h"
@@ -15,6 +17,8 @@ using Kind = StationKind;
 /// From the middle of a cup to the nozzle that pours into it.
 constexpr Vec2 NOZZLE_OFFSET{0, 1};
 constexpr float SKEWER_SPACING = 0.7f;
+/// From the middle of the food to a clock that stands just clear of it.
+constexpr float CLOCK_BESIDE_SKEWER = 0.8f, CLOCK_BESIDE_POT = 1.15f;
 
 const std::vector<ClipAlias> FOOD_CLIPS{{"idle", "empty"},  {"lv1", "cooking"}, {"doing", "cooking", true},
                                         {"lv2", "cooking"}, {"lv3", "ready"},   {"lv4", "ready"}};
@@ -52,6 +56,9 @@ T& AddBatchCooker(const StationBuilder& station, std::string_view sound) {
     T& machine = AddBody<T>(station, sound);
     station.AddMachineSprite(machine, {});
     machine.animationController = AddFoodPuppet(station, machine);
+    // Upgrades widen the row of plates under a pot, but not the pot.
+    float& clockX = machine.clockPos->localPosition.x;
+    clockX = std::min(clockX, station.plan.workAt.x + CLOCK_BESIDE_POT);
     return machine;
 }
 
@@ -79,6 +86,8 @@ PlateFiller& AddSkewerGrill(const StationBuilder& station) {
         const Vec2 offset(SKEWER_SPACING * (i - (station.Count() - 1) / 2.0f), 0);
         grill.animationControllers.emplace_back(AddFoodPuppet(station, grill, offset));
     }
+    const Object& lastSkewer = grill.animationControllers.at(station.Count() - 1)->Owner();
+    grill.clockPos->localPosition.x = lastSkewer.localPosition.x + CLOCK_BESIDE_SKEWER;
     return grill;
 }
 

@@ -52,4 +52,13 @@ MachineAnimationController& AddPuppet(Object& object, const Costume& costume) {
     return driver;
 }
 
+MachineAnimationController& AddAnimatedLid(Object& object, const Costume& costume) {
+    const AnimationSet& set = object.Add<Wardrobe>().set = Dressed(costume);
+    auto& driver = object.Add<MecanimAnimationController>();
+    driver.skeletonMecanim = object.AddChild("lid").Add<Skeleton>(set);
+    driver.animator = object.Add<Animator>(set, costume.clips.front().name);
+    driver.SetLevelSkin(1);
+    return driver;
+}
+
 }  // namespace sizzlyn

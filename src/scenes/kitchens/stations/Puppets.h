@@ -39,5 +39,7 @@ struct Costume {
 
 /// Puts the puppet and its driver on an object.
 MachineAnimationController& AddPuppet(Object& object, const Costume& costume);
+/// The same for a lid that only moves or fades as a whole, which an `Animator` can do.
+MachineAnimationController& AddAnimatedLid(Object& object, const Costume& costume);
 
 }  // namespace sizzlyn
