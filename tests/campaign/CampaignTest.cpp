@@ -1,6 +1,6 @@
 #include "foundation/data/content/TutorialScene.h"
 #include "tests/support/Journey.h"
-#include "tools/dev/campaign/Campaign.h"
+#include "tools/dev/campaign/CampaignRun.h"
 
 namespace sizzlyn {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 using CampaignTest = Journey;
 
 TEST_F(CampaignTest, ANewPlayerIsLedThroughEveryLessonOfTheCafe) {
-    Campaign campaign(game);
+    CampaignRun campaign(game);
     campaign.Complete(1);
 
     DataController& data = *DataController::instance;
@@ -27,7 +27,7 @@ TEST_F(CampaignTest, ANewPlayerIsLedThroughEveryLessonOfTheCafe) {
 }
 
 TEST_F(CampaignTest, TheCafeCanBeLeftAndTakenUpAgainAnywhere) {
-    Campaign campaign(game, {.restartPercent = 6});
+    CampaignRun campaign(game, {.restartPercent = 6});
     campaign.Complete(1);
 
     EXPECT_GT(campaign.Total().restarts, 10);

@@ -2,12 +2,12 @@
 #include <fmt/format.h>
 
 #include "tools/dev/Commands.h"
-#include "tools/dev/campaign/Campaign.h"
+#include "tools/dev/campaign/CampaignRun.h"
 
 namespace sizzlyn {
 namespace {
 
-std::string Describe(const Campaign::Tally& tally) {
+std::string Describe(const CampaignRun::Tally& tally) {
     DataController& data = *DataController::instance;
     return fmt::format("{} keys, {} gold, {} rubies; {} wins, {} losses and {} restarts in {:.1f} hours of play",
                        data.GetTotalKeyGranted(), data.Gold(), data.Ruby(), tally.wins, tally.losses, tally.restarts,
@@ -18,7 +18,7 @@ void Run(const DriverOptions& driverOptions, CampaignOptions options, int lastCh
     Log::SetConsoleLevel(Log::Level::Error);
     options.seed = driverOptions.seed;
     Driver game(driverOptions);
-    Campaign campaign(game, options);
+    CampaignRun campaign(game, options);
 
     for (int chapter = 1; chapter <= lastChapter; ++chapter) {
         try {

@@ -137,7 +137,7 @@ void BuildPieOven(const StationBuilder& station) {
     const auto slots = AddSlots<ApplePieMachineController>(station, Sounds::OVEN);
     oven.machine = station.built.machines;
     auto& lid = AddAnimatedLid(station.root.AddChild("Lid"),
-                          station.PartCostume(Puppet::LID, "lid", {{"off", "dark"}, {"on", "glowing", true}}));
+                               station.PartCostume(Puppet::LID, "lid", {{"off", "dark"}, {"on", "glowing", true}}));
 
     const int pie = station.plan.makes;
     for (int i = 0; i < std::ssize(slots); ++i) {

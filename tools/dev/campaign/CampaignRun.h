@@ -21,7 +21,7 @@ struct CampaignOptions {
 };
 
 /// The bot's way through the game by taps alone, from wherever the save stands.
-class Campaign {
+class CampaignRun {
 public:
     struct Tally {
         int wins = 0;
@@ -33,7 +33,7 @@ public:
         std::map<std::string, int> taps;
     };
 
-    explicit Campaign(Driver& game, CampaignOptions options = {});
+    explicit CampaignRun(Driver& game, CampaignOptions options = {});
 
     /// Until that restaurant has given all its keys and its reward, and the menu has no more to say. Throws when the
     /// game logs an error or the way on is barred.

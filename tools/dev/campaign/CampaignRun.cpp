@@ -1,4 +1,4 @@
-#include "tools/dev/campaign/Campaign.h"
+#include "tools/dev/campaign/CampaignRun.h"
 
 #include "engine/scene/Find.h"
 #include "foundation/data/LevelDataController.h"
@@ -25,7 +25,7 @@ bool IsRewarded(int chapter) {
 
 }  // namespace
 
-Campaign::Campaign(Driver& game, CampaignOptions options)
+CampaignRun::CampaignRun(Driver& game, CampaignOptions options)
     : game(game),
       options(std::move(options)),
       dice(this->options.seed),
@@ -37,7 +37,7 @@ Campaign::Campaign(Driver& game, CampaignOptions options)
     finger.onTap = [this](const std::string& action) { NoteTap(action); };
 }
 
-void Campaign::Complete(int chapter) {
+void CampaignRun::Complete(int chapter) {
     for (int quietMoves = 0; quietMoves < QUIET_MOVES;) {
         Wait(dice.Range(SHORTEST_PAUSE, LONGEST_PAUSE));
         const bool wasBusy = Move(chapter);
@@ -46,7 +46,7 @@ void Campaign::Complete(int chapter) {
     }
 }
 
-bool Campaign::Move(int chapter) {
+bool CampaignRun::Move(int chapter) {
     const bool isCutShort = dice.Range(0, 100) < options.restartPercent;
     const bool isChanging = SceneController::instance && SceneController::instance->IsChangingScene();
     if (!isChanging && Find<GameController>() && !Find<EndPanel>()) {
@@ -60,7 +60,7 @@ bool Campaign::Move(int chapter) {
     return true;
 }
 
-void Campaign::PlayLevel(bool isCutShort) {
+void CampaignRun::PlayLevel(bool isCutShort) {
     const Outcome outcome =
         Bot(game).Play(isCutShort ? dice.Range(0.0f, LATEST_CUT_SECONDS) : Bot::STUCK_AFTER_SECONDS);
     tally.seconds += outcome.seconds;
@@ -78,25 +78,25 @@ void Campaign::PlayLevel(bool isCutShort) {
     if (isCutShort) Restart();
 }
 
-void Campaign::Restart() {
+void CampaignRun::Restart() {
     const auto ending = dice.Range(0, 2) == 0 ? Driver::Ending::Quit : Driver::Ending::Kill;
     game.Restart(ending, dice.Range(0.0f, LONGEST_ABSENCE_SECONDS));
     ++tally.restarts;
     secondsSinceLevel = 0;
 }
 
-void Campaign::Wait(double seconds) {
+void CampaignRun::Wait(double seconds) {
     game.Advance(seconds);
     tally.seconds += seconds;
     secondsSinceLevel += seconds;
 }
 
-void Campaign::NoteTap(const std::string& action) {
+void CampaignRun::NoteTap(const std::string& action) {
     if (++tally.taps[action] == 1 && !options.shots.empty())
         game.Shot(options.shots / fmt::format("{:03} {}.png", tally.taps.size(), action));
 }
 
-void Campaign::CheckWayOn() const {
+void CampaignRun::CheckWayOn() const {
     if (!firstError.empty()) throw DriverError(firstError);
     if (secondsSinceLevel > MOST_MENU_SECONDS) throw DriverError(fmt::format("a dead end: {}", game.DescribeScreen()));
     if (lossesInARow >= MOST_LOSSES_IN_A_ROW) {
