@@ -7,6 +7,7 @@
 #include "engine/text/Language.h"
 #include "tools/dev/Commands.h"
 #include "tools/dev/gallery/Gallery.h"
+#include "tools/dev/gallery/Inspection.h"
 
 namespace sizzlyn {
 namespace {
@@ -27,10 +28,24 @@ const Language& LanguageNamed(const std::string& name) {
     throw CLI::ValidationError("--language", fmt::format("the game has no language {}", name));
 }
 
+GalleryEntries Chosen(const std::string& prefix) {
+    GalleryEntries entries = GalleryEntriesNamed(prefix);
+    if (entries.empty()) throw CLI::ValidationError("--only", "no picture's name begins with " + prefix);
+    return entries;
+}
+
+void RunInspection(const std::string& prefix, const DriverOptions& options) {
+    const GalleryEntries entries = Chosen(prefix);
+    if (const int faulty = InspectGallery(entries, options)) {
+        throw DriverError(
+            fmt::format("{} of {} screens have faults; repeat with --seed {}", faulty, entries.size(), options.seed));
+    }
+    fmt::print("Found no fault in {} screens\n", entries.size());
+}
+
 void Run(const GalleryArguments& arguments, DriverOptions options) {
     options.language = LanguageNamed(arguments.language).isoCode;
-    const GalleryEntries entries = GalleryEntriesNamed(arguments.prefix);
-    if (entries.empty()) throw CLI::ValidationError("--only", "no picture's name begins with " + arguments.prefix);
+    const GalleryEntries entries = Chosen(arguments.prefix);
 
     if (const int failed = WriteGallery(entries, arguments.folder, options)) {
         throw DriverError(
@@ -48,6 +63,10 @@ void AddGalleryCommand(CLI::App& program, const DriverOptions& options) {
     command.add_option("--language", arguments->language, "The game's language, such as EN or JP")->type_name("CODE");
     command.add_option("--only", arguments->prefix, "Only the pictures whose names begin so")->type_name("PREFIX");
     command.callback([arguments, &options] { Run(*arguments, options); });
+
+    CLI::App& inspect = *program.add_subcommand("inspect", "Check the gallery's screens in every language and shape");
+    inspect.add_option("--only", arguments->prefix, "Only the screens whose names begin so")->type_name("PREFIX");
+    inspect.callback([arguments, &options] { RunInspection(arguments->prefix, options); });
 }
 
 }  // namespace sizzlyn

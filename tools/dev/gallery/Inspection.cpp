@@ -1,0 +1,166 @@
+#include "tools/dev/gallery/Inspection.h"
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/Host.h"
+#include "engine/draw/Placement.h"
+#include "engine/draw/Screen.h"
+#include "engine/input/InputRouter.h"
+#include "engine/scene/Find.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/widgets/Label.h"
+#include "platform/base/Log.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "tools/driver/Parallel.h"
+
+namespace sizzlyn {
+namespace {
+
+constexpr Size2i USUAL_SIZE{1920, 1080};
+constexpr Size2i SIZES[] = {USUAL_SIZE, {1024, 768}, {2520, 1080}};
+
+/// What is wrong, and in which languages or sizes.
+using Faults = std::map<std::string, std::set<std::string>>;
+
+/// What scrolls may lie across the edge, and what is wholly outside has been put away.
+bool IsCutByWindow(const Object& object, const Rect& rect) {
+    constexpr float TOLERANCE = 1;
+    const Placement placement = Placement::Of(object);
+    const Rect seen = rect.Intersection({Vec2(0), Screen::Size()});
+    if (placement.clip || placement.opacity <= 0 || seen.IsEmpty()) return false;
+    return glm::any(glm::greaterThan(rect.size - seen.size, Vec2(TOLERANCE)));
+}
+
+/// One gallery entry, staged in one language, whose window and language are then changed in place.
+class Inspector {
+public:
+    Inspector(const GalleryEntry& entry, const DriverOptions& options, Faults& faults) : game(options), faults(faults) {
+        entry.stage(game);
+        for (Button* button : FindAll<Button>())
+            if (IsReachable(*button) && !Placement::Of(button->Owner()).clip) reachable.emplace_back(button);
+    }
+
+    /// Switches through the languages. Answers whether any words stayed as they were in all of them.
+    bool CheckLanguages() {
+        static const std::regex WORD("[A-Za-z]{3}");
+        std::set<std::string> unchanged;
+        for (const Label* label : FindAll<Label>())
+            if (std::regex_search(label->PlainText(), WORD)) unchanged.insert(label->PlainText());
+
+        for (const Language& language : LANGUAGES) {
+            Localization::Get().SetLanguage(language);
+            const std::set<std::string> shown = CheckLabels();
+            std::erase_if(unchanged, [&shown](const std::string& text) { return !shown.contains(text); });
+        }
+        return !unchanged.empty();
+    }
+
+    /// Answers the texts that are shown.
+    std::set<std::string> CheckLabels() {
+        Localization& texts = Localization::Get();
+        std::set<std::string> shown;
+        for (const Label* label : FindAll<Label>()) {
+            const std::string text = *shown.insert(label->PlainText()).first;
+            const auto report = [&](std::string_view fault) {
+                Report(label->Owner(), fmt::format("{}: \"{}\"", fault, text), texts.CurrentLanguage().isoCode);
+            };
+            if (label->Overflows()) report("overflows");
+            if (IsCutByWindow(label->Owner(), label->WindowBounds())) report("is cut by the window");
+            if (text.find('_') != std::string::npos && texts.HasKey(text)) report("is a raw key");
+        }
+        return shown;
+    }
+
+    void CheckControls() {
+        for (const Ref<Button>& button : reachable) {
+            if (!button || !button->IsLive()) continue;
+            if (!IsReachable(*button)) Report(button->Owner(), "is out of reach");
+            if (IsCutByWindow(button->Owner(), button->WindowArea())) Report(button->Owner(), "is cut by the window");
+        }
+    }
+
+    void Resize(Size2i size) {
+        formerRenderers.push_back(std::exchange(Host().renderer, MakeOffscreenRenderer(size)));
+        game.Step();
+    }
+
+private:
+    static bool IsReachable(const Button& button) {
+        const Vec2 middle = button.WindowArea().Centre();
+        return Rect{Vec2(0), Screen::Size()}.Contains(middle) && InputRouter::TargetAt(middle) == &button;
+    }
+
+    void Report(const Object& object, std::string_view fault, std::string_view language = {}) {
+        std::set<std::string>& cases = faults[fmt::format("{} {}", object.Path(), fault)];
+        cases.insert(fmt::format("{}x{}", Screen::Size().x, Screen::Size().y));
+        if (!language.empty()) cases.emplace(language);
+    }
+
+    /// Textures made while staging must not outlive their renderer.
+    std::vector<std::unique_ptr<IRenderer>> formerRenderers;
+    Driver game;
+    Faults& faults;
+    std::vector<Ref<Button>> reachable;
+};
+
+/// Answers whether the screen has words that do not follow a change of language.
+bool InspectInPlace(const GalleryEntry& entry, const DriverOptions& options, Faults& faults) {
+    Inspector inspector(entry, options, faults);
+    bool hasComposedTexts = false;
+    for (const Size2i& size : SIZES) {
+        inspector.Resize(size);
+        inspector.CheckControls();
+        Localization::Get().SetLanguage(ENGLISH);
+        hasComposedTexts |= inspector.CheckLanguages();
+    }
+    return hasComposedTexts;
+}
+
+}  // namespace
+
+std::vector<std::string> Inspect(const GalleryEntry& entry, DriverOptions options) {
+    options.app.dataDir.clear();
+    options.app.size = USUAL_SIZE;
+
+    Faults faults;
+    const Log::Listener listener([&faults](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) faults[std::string(line)].insert("logged");
+    });
+    // A text put together from several keys is only worded when its screen opens.
+    if (InspectInPlace(entry, options, faults)) {
+        for (const Language& language : LANGUAGES) {
+            options.language = language.isoCode;
+            if (&language != &ENGLISH) Inspector(entry, options, faults).CheckLabels();
+        }
+    }
+
+    std::vector<std::string> lines;
+    for (const auto& [fault, cases] : faults) lines.push_back(fmt::format("{} [{}]", fault, fmt::join(cases, " ")));
+    return lines;
+}
+
+int InspectGallery(const GalleryEntries& entries, const DriverOptions& options) {
+    int faulty = 0;
+    ForEachInParallel(
+        entries.size(),
+        [&](std::size_t index) {
+            Log::SetConsoleLevel(Log::Level::Error);
+            return fmt::format("{}", fmt::join(Inspect(entries[index], options), "\n    "));
+        },
+        [&](std::size_t index, const JobResult& result) {
+            if (result.succeeded && result.text.empty()) return;
+            ++faulty;
+            fmt::print("{}\n    {}\n", entries[index].name, result.text);
+            std::fflush(stdout);
+        });
+    return faulty;
+}
+
+}  // namespace sizzlyn
