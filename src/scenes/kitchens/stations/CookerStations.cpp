@@ -173,7 +173,7 @@ void AddShutter(const StationBuilder& station, PizzaMachineController& oven) {
     shutter.countMachine = oven.countMachine;
     shutter.locked = oven.locked;
     shutter.locked->Owner().localPosition += IN_FRONT;
-    station.AddMachineSprite(shutter, "lid");
+    station.AddMachineSprite(shutter, "shutter");
 }
 
 void BuildPizzaOvens(const StationBuilder& station) {
