@@ -3,7 +3,8 @@
 namespace sizzlyn {
 
 void LobsterMachine::Show(Change change) {
-    change == Change::Filled&& ScaleWorkDuration ? FitCookingClip() : TimedCooker::Show(change);
+    if (change == Change::Filled && ScaleWorkDuration) return FitCookingClip();
+    TimedCooker::Show(change);
 }
 
 void SashimiMachineController::Show(Change change) {
