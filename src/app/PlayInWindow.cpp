@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/App.h"
+#include "platform/desktop/DesktopBanner.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/storage/DataFolder.h"
 
@@ -18,6 +19,12 @@ void Show(Engine& engine) {
     engine.platform.renderer->Present();
 }
 
+/// A reminder that falls due while the player is looking at the game is dropped.
+void DeliverReminders(const Engine& engine) {
+    for (const LocalNotification& reminder : engine.platform.notifications->TakeDue())
+        if (engine.IsPaused()) ShowDesktopBanner(reminder);
+}
+
 void RunFrames(Engine& engine, Window& window) {
     const IClock& clock = *engine.platform.clock;
     double lastFrame = clock.SecondsSinceLaunch();
@@ -26,6 +33,7 @@ void RunFrames(Engine& engine, Window& window) {
         const std::vector<InputEvent> input = window.Poll();
         if (window.IsClosed()) return;
         engine.SetPaused(!window.IsInForeground());
+        DeliverReminders(engine);
 
         if (engine.IsPaused()) {
             if (window.WaitForEvents()) Show(engine);

@@ -15,6 +15,7 @@
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/net/Http.h"
+#include "platform/notifications/Notifications.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/signin/AppleSignIn.h"
 #include "platform/signin/ProfilePrompt.h"
@@ -37,6 +38,7 @@ struct Platform {
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<IDevice> device;
     std::unique_ptr<INativePreferences> nativePreferences;
+    std::unique_ptr<INotifications> notifications;
     std::unique_ptr<IRenderer> renderer;
     std::unique_ptr<IFonts> fonts;
     std::unique_ptr<IVideoDecoder> video;

@@ -12,6 +12,7 @@
 #include "scenes/kitchens/KitchenScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/ZonesScene.h"
+#include "scenes/progression/Progression.h"
 #include "scenes/shop/AdManagers.h"
 #include "scenes/startup/CommonPanels.h"
 #include "scenes/startup/StartupScenes.h"
@@ -31,6 +32,7 @@ void AddManagers(Object& parent, const GameSettings& settings) {
     AddDataManagers(parent);
     AddTutorialEvents(parent);
     AddAccountManagers(parent, settings);
+    AddProgressionManagers(parent);
     parent.AddChild("Kro").Add<KroCore>(settings.backEnd);
     AddAdManagers(parent, settings.ads).adInhouseController = AddInhouseAds(parent);
 }

@@ -2,14 +2,16 @@
 
 #include "foundation/data/DataController.h"
 #include "foundation/ui/panels/UIController.h"
+#include "progression/missions/QuestMenuController.h"
 #include "tools/driver/Driver.h"
 
 namespace sizzlyn {
 
 /// Stages a player who has won that many levels three times each, in playing order, and so holds as many keys. A level
-/// without a table gives none.
+/// without a table gives none. The missions' tutorial counts as seen.
 inline void GrantKeys(int keys) {
     DataController& data = *DataController::instance;
+    data.HasRestaurantTutorial(QuestMenuController::TUTORIAL_ID);
     for (const RestaurantData& restaurant : data.restaurantDatas)
         for (int level = 1; level <= restaurant.LevelCount() && keys > 0; ++level, --keys)
             data.SetLevelState(restaurant.id, level, MAX_LEVEL_STATE);

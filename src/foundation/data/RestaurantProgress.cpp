@@ -111,6 +111,14 @@ int RestaurantProgress::GetNextLevel(int chapter) {
     return level;
 }
 
+int RestaurantProgress::GetFrontierLevel(int chapter) {
+    const int total = GetTotalLevelsPerRestaurant(chapter);
+    const int highest = std::min(total, GetHighestLevel(chapter));
+    const int next = GetNextLevel(chapter);
+    if (highest < next) return next;
+    return highest > 1 ? total + 1 : highest;
+}
+
 bool RestaurantProgress::IsKeyGranted(int chapter, int levelId) {
     // A key takes one to three wins, so counting keys loads only the tables of levels in between.
     const int state = GetLevelState(chapter, levelId);

@@ -50,6 +50,8 @@ public:
     int GetHighestLevel(int chapter);
     /// Levels are played in passes: the first one not yet won in the pass under way.
     int GetNextLevel(int chapter);
+    /// The level that the player has come to. Once all were played, it lies beyond the last.
+    int GetFrontierLevel(int chapter);
     bool IsKeyGranted(int chapter, int levelId);
     /// The first level whose key is missing, else the next level.
     int GetFocusKeyLevel(int chapter);

@@ -1,5 +1,6 @@
 #include "foundation/data/WallClock.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Host.h"
@@ -18,6 +19,14 @@ double WallClock::ConvertToUnixTime(DateTime time) {
 
 DateTime WallClock::ConvertFromUnixTime(double timeStamp) {
     return Utils::ConvertFromUnixTime(timeStamp);
+}
+
+int WallClock::WholeSecondsSince(double stamp) {
+    return std::max(0, Saturate(Now() - stamp));
+}
+
+double WallClock::MovedOn(double stamp, int seconds) {
+    return std::min(stamp + seconds, Now());
 }
 
 int WallClock::GetHours(float totalSeconds) {

@@ -23,6 +23,7 @@
 #include "menus/upgrades/UpgradeKind.h"
 #include "platform/analytics/Attribution.h"
 #include "play/level/LevelLog.h"
+#include "progression/truck/IceCreamController.h"
 #include "shop/Storefront.h"
 #include "shop/offers/DailyOfferController.h"
 #include "shop/offers/FlashSaleController.h"
@@ -178,7 +179,9 @@ void MenuEntry::CommitWin(LevelId level) {
     Data().SaveData(true);
     if (gold > 0) APIController::Instance->LogEventEarnGold(gold, "win_level");
 
-    // The level's key may have opened a restaurant.
+    // The win may have brought the truck or an achievement, and its key may have opened a restaurant.
+    Find<IceCreamController>()->InitIceCreamTruck();
+    Find<ISideMenu>()->OnHideAchivementNotification(false);
     Map().DrawButtons();
     Map().RefreshKeyBanner();
 }

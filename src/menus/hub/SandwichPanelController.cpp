@@ -8,6 +8,7 @@
 #include "foundation/data/DataController.h"
 #include "foundation/ui/panels/Popup.h"
 #include "foundation/ui/panels/UIController.h"
+#include "progression/achievements/AchivementBadge.h"
 #include "shop/Storefront.h"
 
 namespace sizzlyn {
@@ -26,7 +27,8 @@ void SandwichPanelController::OnCreate() {
 }
 
 void SandwichPanelController::OnHideAchivementNotification(bool /*unused*/) {
-    sandwichNoti->SetActive(DataController::instance->CheckVersion());
+    const bool isClaimable = achievementsBadge->Refresh() && HasWon(UNLOCKS_ACHIEVEMENTS);
+    sandwichNoti->SetActive(isClaimable || DataController::instance->CheckVersion());
 }
 
 void SandwichPanelController::OnUpdate() {

@@ -8,6 +8,8 @@
 
 namespace sizzlyn {
 
+class AchivementBadge;
+
 /// The side menu: a button from which the settings and the achievements drop down. Any touch closes it again.
 class SandwichPanelController final : public Component, public ISideMenu {
 public:
@@ -15,6 +17,7 @@ public:
     /// What drops down, and the button in it that a new player does not have yet.
     Ref<Object> drawer;
     Ref<Object> achievementsBtn;
+    Ref<AchivementBadge> achievementsBadge;
     Ref<Object> sandwichNoti;
     Ref<Object> settingNoti;
     Ref<UIView> settingPanel;

@@ -22,7 +22,7 @@
 #include "menus/levels/KeyPanelController.h"
 #include "menus/levels/LevelBtnController.h"
 #include "menus/levels/LevelSelectorController.h"
-#include "menus/levels/LevelStart.h"
+#include "progression/levels/LevelStart.h"
 
 namespace sizzlyn {
 namespace {

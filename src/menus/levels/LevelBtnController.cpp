@@ -1,6 +1,5 @@
 #include "menus/levels/LevelBtnController.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/animation/Skeleton.h"
@@ -16,16 +15,6 @@ namespace {
 
 enum Cake { Played, Current, Locked };
 
-/// The level that the player has come to. Once all were played, it lies beyond the last.
-int FrontierOf(int chapter) {
-    DataController& data = *DataController::instance;
-    const int total = data.GetTotalLevelsPerRestaurant(chapter);
-    const int highest = std::min(total, data.GetHighestLevel(chapter));
-    const int next = data.GetNextLevel(chapter);
-    if (highest < next) return next;
-    return highest > 1 ? total + 1 : highest;
-}
-
 }  // namespace
 
 void LevelBtnController::Init(int newChapter, int newIndex) {
@@ -35,7 +24,7 @@ void LevelBtnController::Init(int newChapter, int newIndex) {
     Owner().SetActive(true);
     levelIndex->SetText(std::to_string(index));
 
-    const int frontier = FrontierOf(chapter);
+    const int frontier = DataController::instance->GetFrontierLevel(chapter);
     const Cake cake = index < frontier ? Played : index == frontier ? Current : Locked;
     canInteract = cake != Locked;
     cakeBackground->SetArt(cakeSprites[cake]);

@@ -11,10 +11,10 @@
 #include "menus/hub/MainMenuController.h"
 #include "menus/levels/LevelBtnContainer.h"
 #include "menus/levels/LevelGroup.h"
-#include "menus/levels/LevelStart.h"
 #include "play/boosters/ItemBtnController.h"
 #include "progression/levels/LevelCard.h"
 #include "progression/levels/LevelListScroll.h"
+#include "progression/levels/LevelStart.h"
 
 namespace sizzlyn {
 namespace {

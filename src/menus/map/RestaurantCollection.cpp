@@ -13,6 +13,7 @@
 #include "menus/hub/MainMenuController.h"
 #include "menus/map/SwitchZoneBtn.h"
 #include "menus/map/Zones.h"
+#include "progression/truck/IceCreamController.h"
 
 namespace sizzlyn {
 namespace {
@@ -119,6 +120,8 @@ void RestaurantCollection::OnClickSwitchZone() {
     }
 }
 
-void RestaurantCollection::OnClickIceCreamCar() {}
+void RestaurantCollection::OnClickIceCreamCar() {
+    Find<IceCreamController>()->OnBtnIceCreamCarClick();
+}
 
 }  // namespace sizzlyn

@@ -18,10 +18,10 @@
 #include "foundation/ui/flow/SceneController.h"
 #include "foundation/ui/flow/SceneNames.h"
 #include "foundation/ui/panels/UIController.h"
-#include "menus/levels/LevelStart.h"
 #include "menus/settings/LanguagesPanel.h"
 #include "menus/settings/RateUsController.h"
 #include "platform/base/Log.h"
+#include "progression/levels/LevelStart.h"
 #include "shop/offers/FlashSaleController.h"
 
 namespace sizzlyn {

@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/device/NoNativePreferences.h"
 #include "platform/net/CurlHttp.h"
+#include "platform/notifications/NotificationSchedule.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/SystemClock.h"
@@ -17,6 +18,7 @@ Platform MakeDesktopPlatform(Window& window, const DesktopOptions& options) {
     platform.preferences = std::make_unique<Preferences>(options.dataDir / DataFolder::PREFERENCES_FILE);
     platform.device = std::make_unique<DesktopDevice>(options.dataDir, options.needsNetwork);
     platform.nativePreferences = std::make_unique<NoNativePreferences>();
+    platform.notifications = std::make_unique<NotificationSchedule>(options.dataDir, *platform.clock);
     platform.renderer = window.MakeRenderer();
     platform.fonts = MakeNotoFonts();
     platform.video = MakeFfmpegDecoder();

@@ -4,6 +4,7 @@
 #include "platform/base/Crypto.h"
 #include "platform/device/NoNativePreferences.h"
 #include "platform/net/CurlHttp.h"
+#include "platform/notifications/NotificationSchedule.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/storage/DataFolder.h"
 
@@ -18,6 +19,7 @@ Platform MakeHeadlessPlatform(const HeadlessOptions& options) {
     platform.preferences = std::make_unique<Preferences>(options.dataDir / DataFolder::PREFERENCES_FILE);
     platform.device = std::make_unique<SimulatedDevice>(options.dataDir, idFromSeed);
     platform.nativePreferences = std::make_unique<NoNativePreferences>();
+    platform.notifications = std::make_unique<NotificationSchedule>(options.dataDir, *platform.clock);
     platform.renderer = MakeOffscreenRenderer(options.size);
     platform.fonts = MakeNotoFonts();
     platform.video = MakeFfmpegDecoder();

@@ -161,7 +161,7 @@ void CustomerController::ServeFood(const Food& food) {
 
 Routine CustomerController::Serve(int foodId, int value, Vec3 from) {
     PlaySfx(Sounds::SERVE);
-    Broadcast(TavroMessageType::OnFoodServed);
+    Broadcast(TavroMessageType::OnFoodServed, {foodId});
     if (const auto ordered = std::ranges::find(foodOrders, foodId); ordered != foodOrders.end())
         foodOrders.erase(ordered);
     gameController->IncreaseGold(value, false);

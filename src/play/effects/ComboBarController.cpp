@@ -1,11 +1,14 @@
 #include "play/effects/ComboBarController.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/draw/Image.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/ui/AudioController.h"
+#include "foundation/ui/bus/MessageManager.h"
 #include "play/effects/ComboTextController.h"
 #include "play/level/GameController.h"
 
@@ -14,6 +17,8 @@ namespace {
 
 constexpr ByTier<double> TIME_OUT{.struggling = 3, .normal = 3, .doingWell = 2.25};
 constexpr float EFFECT_SECONDS = 2.6f;
+/// From the longest run down.
+constexpr std::array COMBO_MESSAGES{TavroMessageType::OnCombo5, TavroMessageType::OnCombo4, TavroMessageType::OnCombo3};
 
 }  // namespace
 
@@ -39,6 +44,7 @@ void ComboBarController::SetCombo(int value) {
     if (const Bonus* bonus = BonusAt(combo)) {
         PlaySfx(bonus->sound);
         gameController->IncreaseGold(bonus->gold, true);
+        Broadcast(COMBO_MESSAGES.at(LONGEST_RUN - combo));
         isTut = false;
     }
 

@@ -8,11 +8,14 @@
 #include "foundation/data/content/LevelId.h"
 #include "foundation/ui/Sounds.h"
 #include "play/hints/IdleHints.h"
+#include "play/panels/LosePanelController.h"
+#include "play/panels/WinPanelController.h"
 #include "scenes/kitchens/KitchenArt.h"
 #include "scenes/kitchens/KitchenMenu.h"
 #include "scenes/kitchens/stations/Fittings.h"
 #include "scenes/kitchens/stations/StationBuilder.h"
 #include "scenes/level/Stage.h"
+#include "scenes/progression/EventScreens.h"
 
 namespace sizzlyn {
 namespace {
@@ -44,6 +47,10 @@ KitchenScene BuildKitchen(Object& root, const KitchenPlan& plan, LevelPlan optio
     options.isEvent = IsEventChapter(plan.chapter);
     // A reminder takes over in the first restaurant that has no hint hand.
     options.hasReadyHint = !options.isTut && plan.chapter == IdleHints::LAST_HELPED_CHAPTER + 1;
+    if (options.isEvent) {
+        options.winPanel = AddEventWinPanel;
+        options.losePanel = AddEventLosePanel;
+    }
     if (options.music.empty()) options.music = MusicOf(plan.chapter);
 
     AddRoom(root, KitchenArt(plan));

@@ -12,6 +12,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/level/BoosterWidgets.h"
 #include "scenes/level/LevelEffects.h"
+#include "scenes/progression/EnergyScreens.h"
 
 namespace sizzlyn {
 namespace {
@@ -132,25 +133,31 @@ PausePanelController& AddPausePanel(Object& canvas, GameController& game) {
 
 WinPanelController& AddWinPanel(Object& canvas) {
     auto& win = AddPopup<WinPanelController>(canvas, "WinPanel");
+    Object& panel = FurnishWinPanel(win);
+    AddPrizeCards(win, panel);
+    AddWinButtons(win, panel);
+    return win;
+}
+
+Object& FurnishWinPanel(WinPanelController& win) {
     win.Owner().SetActive(false);
     Object& panel = AddPanel(win.Owner(), {.title = "win_title", .size = END_PANEL_SIZE, .ribbon = Skin::Green});
     AddGlow(panel, {CHEF_PLACE.at, Vec2(560)}, Palette::GOLD);
     AddChef(panel, CHEF_PLACE, Chef::CHEER);
-    AddPrizeCards(win, panel);
-    AddWinButtons(win, panel);
 
     AddConfettiRain(win.Owner());
     for (const float x : {-620, 620}) AddConfettiBlast(AddGroup(win.Owner(), "Cannon", {x, -300}));
-    return win;
+    return panel;
 }
 
 LosePanelController& AddLosePanel(Object& canvas) {
     auto& lose = AddPopup<LosePanelController>(canvas, "LosePanel");
-    FurnishLosePanel(lose);
+    FurnishLosePanel(lose, {.text = "lose_upgrade", .icon = "icons/upgrade"});
     return lose;
 }
 
-Object& FurnishLosePanel(LosePanelController& lose) {
+Object& FurnishLosePanel(LosePanelController& lose, const WayOut& wayOut) {
+    lose.energyPanelPrefab = OfferEnergyInLevel;
     lose.Owner().SetActive(false);
     Object& panel =
         AddPanel(lose.Owner(),
@@ -160,8 +167,8 @@ Object& FurnishLosePanel(LosePanelController& lose) {
 
     Object& row = AddRow(panel, "Buttons", BUTTONS_PLACE, 30);
     AddButton(row, "Upgrade", END_BUTTON,
-              {.text = "lose_upgrade",
-               .icon = "icons/upgrade",
+              {.text = wayOut.text,
+               .icon = wayOut.icon,
                .skin = Skin::Blue,
                .onClick = Call<&LosePanelController::OnClickUpgrade>(lose)});
     AddButton(

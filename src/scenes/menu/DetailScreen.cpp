@@ -134,15 +134,6 @@ void OpenBoosterShop() {
     if (auto* shop = Find<IShopWindow>()) shop->OpenShopPanel(BOOSTER_TAB);
 }
 
-void AddBoosters(Object& card) {
-    Object& row = AddRow(card, "Boosters", {0, BOOSTER_ROW_Y, 640, 136}, 26);
-    for (const int itemId : LEVEL_BOOSTERS) {
-        ItemBtnController& button = AddBoosterButton(row, {0, 0, 136, 136}, itemId);
-        button.onClickBuy = OpenBoosterShop;
-        AttachTutorials(button);
-    }
-}
-
 Object& AddMasteredNotice(Object& card, LevelSelectorController& selector) {
     Object& notice = Hidden(AddGroup(card, "Mastered"));
     Object& well = AddInset(notice, "Well", GOALS_PLACE);
@@ -167,7 +158,7 @@ LevelSelectorController& AddLevelSelector(DetailPanelController& detail) {
 
     selector.card = AddLevelCard(tab, Call<&LevelSelectorController::OnClickPlay>(selector));
     Object& card = selector.card->Owner();
-    AddBoosters(card);
+    AddBoosterRow(card);
     selector.notify = AddMasteredNotice(card, selector);
     selector.extraJob = Hidden(*AddBadge(card, "ExtraJob", {-232, 316, 190, 54}, "levels_extra_job").object);
     detail.btnCheat =
@@ -221,6 +212,15 @@ DetailPanelController::Restaurant ScreensOf(const KitchenPlan& plan) {
 }  // namespace sizzlyn
 
 }  // namespace
+
+void AddBoosterRow(Object& card) {
+    Object& row = AddRow(card, "Boosters", {0, BOOSTER_ROW_Y, 640, 136}, 26);
+    for (const int itemId : LEVEL_BOOSTERS) {
+        ItemBtnController& button = AddBoosterButton(row, {0, 0, 136, 136}, itemId);
+        button.onClickBuy = OpenBoosterShop;
+        AttachTutorials(button);
+    }
+}
 
 DetailPanelController& AddDetailPanel(MenuScene& menu) {
     auto& detail = AddScreen(*menu.cameraCanvas, "DetailPanel").Add<DetailPanelController>();

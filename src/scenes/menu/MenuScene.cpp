@@ -21,6 +21,7 @@
 #include "scenes/menu/RewardPanels.h"
 #include "scenes/menu/SettingsScreens.h"
 #include "scenes/menu/ZoneMap.h"
+#include "scenes/progression/Progression.h"
 #include "scenes/shop/ExchangePanels.h"
 #include "scenes/shop/ShopMenu.h"
 #include "scenes/startup/CommonPanels.h"
@@ -150,6 +151,7 @@ void AddFeatures(MenuScene& menu) {
     AddDetailPanel(menu).freeCoinPanel = [canvas = menu.overlayCanvas](int gold) {
         Template<FreeCoinPanelController>(AddFreeCoinPanel).Instantiate(*canvas).Init(gold);
     };
+    AddProgression(menu);
     AddItemMessagePanel(*menu.cameraCanvas);
     menu.sideMenu->settingPanel = AddSettings(*menu.overlayCanvas, menu.settings.links);
     AddShop(menu);

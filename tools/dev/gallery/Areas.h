@@ -13,12 +13,13 @@ GalleryEntries KitGallery();
 GalleryEntries LevelGallery();
 GalleryEntries KitchenGallery();
 GalleryEntries TutorialGallery();
+GalleryEntries ProgressionGallery();
 GalleryEntries SdkGallery();
 
 /// The gallery's areas, in the order of the contact sheet.
 inline constexpr GalleryEntries (*GALLERY_AREAS[])() = {
-    StartGallery, AccountGallery, HubGallery,     RestaurantPanelGallery, ShopGallery,
-    KitGallery,   LevelGallery,   KitchenGallery, TutorialGallery,        SdkGallery,
+    StartGallery, AccountGallery, HubGallery,      RestaurantPanelGallery, ShopGallery, KitGallery,
+    LevelGallery, KitchenGallery, TutorialGallery, ProgressionGallery,     SdkGallery,
 };
 
 }  // namespace sizzlyn

@@ -18,7 +18,7 @@ enum class TavroMessageType {
     OnUpgradeIngredient = 14,  ///< New level, price paid.
     OnUpgradeMachine = 15,     ///< New level, price paid.
     OnFoodOrder = 101,         ///< Dish id, position of its order icon.
-    OnFoodServed = 151,
+    OnFoodServed = 151,        ///< Dish id.
     OnOrderCompleted = 152,
     OnHeartReceived = 153,
     OnOpenLevelSelect = 201,  ///< Chapter, level id.

@@ -1,4 +1,4 @@
-#include "menus/levels/LevelStart.h"
+#include "progression/levels/LevelStart.h"
 
 #include <string>
 
@@ -30,7 +30,7 @@ std::string TakeSceneOf(LevelId level, DataController& data) {
     const bool isLesson =
         tutorial && tutorial->sceneName != SceneNames::FIRST_TUTORIAL && Scenes().IsRegistered(tutorial->sceneName) &&
         data.HasRestaurantTutorial(tutorial->TutorialId()) && (level != PUDDING_LESSON || GiveFreePuddings(data));
-    return isLesson ? std::string(tutorial->sceneName) : data.GetGamePlayScene(level.chapter);
+    return isLesson ? std::string(tutorial->sceneName) : ProgressOf(level.chapter).GetGamePlayScene(level.chapter);
 }
 
 }  // namespace

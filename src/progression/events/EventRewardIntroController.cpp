@@ -1,0 +1,57 @@
+#include "progression/events/EventRewardIntroController.h"
+
+#include <fmt/format.h>
+
+#include "engine/draw/Image.h"
+#include "engine/scene/Find.h"
+#include "engine/text/Localization.h"
+#include "engine/widgets/Label.h"
+#include "foundation/data/content/RewardItem.h"
+#include "foundation/ui/AudioController.h"
+#include "foundation/ui/Icons.h"
+#include "foundation/ui/Sounds.h"
+#include "progression/events/EventCourse.h"
+#include "progression/events/EventLevelSelectorController.h"
+
+namespace sizzlyn {
+
+void EventRewardIntroController::Init(int chapter, const Reward& prize) {
+    eventId = chapter;
+    title->SetKey(EventNameKey(chapter));
+    stall->SetArt(EventStallArt(chapter));
+    countDownText->SetText(EventTimeLeft(chapter));
+
+    for (const Card& card : rewardElements) card.icon->Owner().Parent()->SetActive(false);
+    auto card = rewardElements.begin();
+    const auto deal = [&](int amount, std::string_view icon, const std::string& text) {
+        if (amount <= 0 || card == rewardElements.end()) return;
+        card->icon->Owner().Parent()->SetActive(true);
+        card->icon->SetArt(icon);
+        card++->text->SetText(text);
+    };
+    int boosters = 0;
+    for (const Items& line : prize.items) boosters += line.itemQuantity;
+    deal(prize.gold, Icons::OfItem(RewardItem::GOLD), std::to_string(prize.gold));
+    deal(prize.ruby, Icons::OfItem(RewardItem::RUBY), std::to_string(prize.ruby));
+    deal(prize.unlimitedEnergyMinutes, Icons::OfItem(RewardItem::UNLIMITED_ENERGY),
+         Tr("event_minutes", prize.unlimitedEnergyMinutes));
+    deal(boosters, "icons/gift", std::to_string(boosters));
+
+    PlaySfx(Sounds::POPUP);
+    Open();
+}
+
+void EventRewardIntroController::OnClickPlay() {
+    if (Close()) opensList = true;
+}
+
+void EventRewardIntroController::OnClosed() {
+    if (opensList) Find<EventLevelSelectorController>()->Init(eventId);
+    DestroyObject();
+}
+
+std::string EventStallArt(int chapter) {
+    return fmt::format("map/event_{}", chapter);
+}
+
+}  // namespace sizzlyn
