@@ -17,6 +17,8 @@ namespace sizzlyn {
 namespace {
 
 constexpr std::size_t MOST_TILES_IN_ONE_ROW = 3;
+/// A single row is shown larger, and a long one smaller: there is room for so many tiles at their own size.
+constexpr float ONE_ROW_ZOOM = 1.45f, TILES_ACROSS = 4;
 constexpr int MOST_BOOSTER_PROPS = 5;
 constexpr float BOOSTER_PROP_SPEED = 1;
 constexpr std::string_view EARNING_SOURCE = "reward";
@@ -55,6 +57,9 @@ void RewardPanelController::ShowTiles() {
     const std::vector<Items> lines = LinesOf(reward);
     const bool hasTwoRows = lines.size() > MOST_TILES_IN_ONE_ROW;
     bottomRewardLayer->SetActive(hasTwoRows);
+    const std::size_t longestRow = hasTwoRows ? (lines.size() + 1) / 2 : lines.size();
+    topRewardLayer->Parent()->zoom =
+        std::min(hasTwoRows ? 1 : ONE_ROW_ZOOM, TILES_ACROSS / static_cast<float>(std::max<std::size_t>(longestRow, 1)));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         Object& row = hasTwoRows && i >= lines.size() / 2 ? *bottomRewardLayer : *topRewardLayer;
         itemReward.Instantiate(row).Init(lines[i].itemId, lines[i].itemQuantity);

@@ -19,6 +19,8 @@ constexpr float SIDE_MARGIN = 24;
 // As shares of the button's height.
 constexpr float ICON_SIZE = 0.6f;
 constexpr float TEXT_SIZE = 0.39f;
+/// How far the text keeps from the margin, as a share of the icon.
+constexpr float ICON_ROOM = 1.08f;
 
 ButtonParts AddFace(Object& parent, std::string name, const Place& place, std::string_view art, Action onClick,
                     std::string_view sound) {
@@ -41,7 +43,7 @@ ButtonParts AddButton(Object& parent, std::string name, const Place& place, cons
     }
     if (options.text) {
         const TextStyle style = options.skin == Skin::Cream ? HEADING : OUTLINED;
-        const Place box = Place::Inside(SIDE_MARGIN + iconSize, 4, SIDE_MARGIN, 4 + 2 * FACE_RISE);
+        const Place box = Place::Inside(SIDE_MARGIN + iconSize * ICON_ROOM, 4, SIDE_MARGIN, 4 + 2 * FACE_RISE);
         parts.label =
             AddText(*parts.object, "Text", box, options.text, style.Sized(std::max(height * TEXT_SIZE, MIN_TEXT_SIZE)));
     }
@@ -54,10 +56,15 @@ ButtonParts AddRoundButton(Object& parent, std::string name, const Place& place,
     const float height = SizeOf(*parts.object).y;
     const float rise = FACE_RISE / 2 * height / ROUND_SIZE.y;
     parts.icon = AddPicture(*parts.object, "Icon", {0, rise, height * ICON_SIZE, height * ICON_SIZE}, options.icon);
-    if (options.text)
-        parts.label = AddText(*parts.object, "Text", {Anchors::BOTTOM, 0, 4, height * 1.7f, 44}, options.text,
-                              OUTLINED.Sized(30));
+    if (options.text) parts.label = AddCaptionPlate(*parts.object, options.text);
     return parts;
+}
+
+Label& AddCaptionPlate(Object& button, const Words& words) {
+    Object& plate = AddPicture(button, "Plate", {Anchors::BOTTOM, 0, 10, 184, 46}, "ui/pill_dark").Owner();
+    Label& caption = AddText(plate, "Caption", Place::Inside(4, 0, 4, 2), words, SMALL.Colored(Palette::WHITE));
+    caption.wrap = false;
+    return caption;
 }
 
 ButtonParts AddCloseButton(Object& parent, const Place& place, Action onClick) {

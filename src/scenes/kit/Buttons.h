@@ -36,6 +36,9 @@ ButtonParts AddButton(Object& parent, std::string name, const Place& place, cons
 /// A disc with an icon, naturally 120 across. Its text, if any, goes over the lower edge.
 ButtonParts AddRoundButton(Object& parent, std::string name, const Place& place, const ButtonOptions& options);
 
+/// One line of text on a dark plate, across the lower edge of a button.
+Label& AddCaptionPlate(Object& button, const Words& words);
+
 ButtonParts AddCloseButton(Object& parent, const Place& place, Action onClick);
 
 /// Makes a button of anything that has a size, such as a card or a picture.

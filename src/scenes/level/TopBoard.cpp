@@ -1,5 +1,9 @@
 #include "scenes/level/TopBoard.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "foundation/ui/Icons.h"
 #include "play/effects/ComboBarController.h"
@@ -22,6 +26,25 @@ constexpr float BOARD_Y = -66;
 constexpr float PILL_HEIGHT = 96;
 constexpr float ICON = 104;
 
+/// Keeps the board in the middle of the window, whichever of its badges are shown.
+class CentredBoard final : public Component {
+    void OnLateUpdate() override {
+        constexpr float EASING_RATE = 12;
+        constexpr float LEFT_EDGE = -936, PAUSE_BUTTON_EDGE = 800;
+
+        float right = 0;
+        for (const auto& part : Owner().Children()) {
+            // The tooltips hang below the board, in a layer of their own.
+            if (part->IsActiveSelf() && !part->layer) right = std::max(right, part->localPosition.x + part->size.x / 2);
+        }
+        const float wanted = std::min(-(LEFT_EDGE + right) / 2, PAUSE_BUTTON_EDGE - right);
+        const float share = std::exchange(isPlaced, true) ? EASING_RATE * Time::Delta(TimeBase::Real) : 1;
+        Owner().localPosition.x = std::lerp(Owner().localPosition.x, wanted, std::min(share, 1.0f));
+    }
+
+    bool isPlaced = false;
+};
+
 Object& AddPill(Object& parent, std::string name, float x, float width) {
     return AddPicture(parent, std::move(name), {x, 0, width, PILL_HEIGHT}, "ui/pill").Owner();
 }
@@ -39,8 +62,8 @@ void AddTooltip(Object& part) {
     Animate(tip, Motion::POP_IN);
     AddPicture(tip, "Tail", {Anchors::TOP, 0, 7}, "level/board_tail").Owner().rotation = 90;
     tooltip.tipPanel = tip;
-    tooltip.icon = AddPicture(tip, "Icon", {-196, 8, ICON, ICON}, {});
-    tooltip.amountText = AddText(tip, "Amount", {-196, -40}, Plain(""), OUTLINED.Sized(34));
+    tooltip.icon = AddPicture(tip, "Icon", {-196, 26, 84, 84}, {});
+    tooltip.amountText = AddText(tip, "Amount", {-196, -38}, Plain(""), OUTLINED.Sized(34));
     tooltip.descriptionText = AddText(tip, "Description", {60, 6, 380, 130}, Plain(""), BODY.Sized(34).Left());
 }
 
@@ -101,10 +124,10 @@ struct GoalTile {
 };
 
 GoalTile AddGoalTile(Object& row, std::string name) {
-    Object& tile = AddInset(row, std::move(name), {0, 0, 390, 350});
-    AddGlow(tile, {0, 62, 300, 300});
-    return {tile, AddPicture(tile, "Icon", {0, 66, 170, 170}, {}),
-            AddText(tile, "Caption", {0, -112, 350, 100}, Plain(""), BODY.Sized(34))};
+    Object& tile = AddInset(row, std::move(name), {0, 0, 390, 400});
+    AddGlow(tile, {0, 90, 280, 280});
+    return {tile, AddPicture(tile, "Icon", {0, 104, 160, 160}, {}),
+            AddText(tile, "Caption", {0, -130, 360, 116}, Plain(""), BODY.Sized(34))};
 }
 
 }  // namespace
@@ -112,6 +135,7 @@ GoalTile AddGoalTile(Object& row, std::string name) {
 LevelBoard& AddTopBoard(Object& canvas) {
     auto& board = AddGroup(canvas, "Board", {Anchors::TOP, 0, BOARD_Y}).Add<LevelBoard>();
     board.closeBoardAnim = board.Owner().Add<Animator>(ANIMATIONS, "OpenPanel");
+    board.Owner().Add<CentredBoard>();
     AddLimit(board);
     AddCondition(board);
     AddActiveBoosters(board);
@@ -152,15 +176,17 @@ ComboBarController& AddComboBar(LevelBoard& board) {
 GoalsTarget& AddGoalsCard(Object& canvas) {
     auto& card = AddGroup(canvas, "GoalsCard").Add<GoalsTarget>();
     card.Owner().Add<Animator>(ANIMATIONS, "Goals");
-    Object& panel = AddPanel(card.Owner(), {.title = "level_goals_title", .size = {940, 540}, .ribbon = Skin::Blue});
-    Object& row = AddRow(panel, "Goals", {0, -22, 820, 350});
+    Object& panel = AddPanel(card.Owner(), {.title = "level_goals_title", .size = {940, 590}, .ribbon = Skin::Blue});
+    Object& row = AddRow(panel, "Goals", {0, -22, 820, 400});
 
     const GoalTile objective = AddGoalTile(row, "Objective");
     card.objectiveIcon = objective.icon;
     card.objectiveCaption = objective.caption;
-    card.objectiveText = AddText(objective.tile, "Amount", {0, -16}, Plain(""), TITLE.Sized(72));
+    card.objectiveText = AddText(objective.tile, "Amount", {0, -22}, Plain(""), TITLE.Sized(72));
 
     const GoalTile condition = AddGoalTile(row, "Condition");
+    condition.icon.Owner().localPosition.y = 60;  // it has no amount below it
+    condition.icon.Owner().zoom = 1.25f;
     card.conditionTile = condition.tile;
     card.conditionIcon = condition.icon;
     card.conditionCaption = condition.caption;

@@ -35,7 +35,7 @@ namespace {
 
 /// From the window's edge to the middle of what is held to it.
 constexpr float TOP_INSET = MenuScene::TOP_BAR_HEIGHT / 2;
-constexpr float SIDE_INSET = 105;
+constexpr float SIDE_INSET = 110;
 
 void AddControllers(MenuScene& menu) {
     Object& hub = menu.root.AddChild("MainMenuController");
@@ -75,17 +75,22 @@ Object& AddSideColumn(Object& parent, std::string name, float side) {
     return column;
 }
 
+Place BottomCorner(float side) {
+    return {Anchors::At(side, 0), std::lerp(SIDE_INSET, -SIDE_INSET, side), SIDE_INSET, MenuScene::BUTTON_SIZE.x,
+            MenuScene::BUTTON_SIZE.y};
+}
+
 void AddButtonAreas(MenuScene& menu) {
     Object& buttons = AddGroup(*menu.cameraCanvas, "Buttons", Anchors::FILL);
     buttons.layer = MenuLayer::BUTTONS;
     menu.leftColumn = AddSideColumn(buttons, "LeftColumn", 0);
     menu.rightColumn = AddSideColumn(buttons, "RightColumn", 1);
-    menu.bottomRow = AddRow(buttons, "BottomRow", {Anchors::BOTTOM, 0, SIDE_INSET, 1440, MenuScene::BUTTON_SIZE.y}, 36);
+    menu.bottomRow = AddRow(buttons, "BottomRow", {Anchors::BOTTOM, 0, SIDE_INSET, 1466, MenuScene::BUTTON_SIZE.y}, 42);
     menu.bottomRow->Get<Layout>()->alignment = {1, 0.5f};
 
-    menu.shopSlot = AddGroup(buttons, "ShopSlot", {Anchors::BOTTOM_RIGHT, -SIDE_INSET, SIDE_INSET, 160, 160});
+    menu.shopSlot = AddGroup(buttons, "ShopSlot", BottomCorner(1));
     menu.controller->shopIcon = menu.shopSlot;
-    AddRoundButton(buttons, "Zones", {Anchors::BOTTOM_LEFT, SIDE_INSET, SIDE_INSET, 160, 160},
+    AddRoundButton(buttons, "Zones", BottomCorner(0),
                    {.text = "zone_button",
                     .icon = "icons/map",
                     .skin = Skin::Blue,

@@ -5,6 +5,7 @@
 #include "menus/reward/RewardItemController.h"
 #include "menus/reward/RewardPanelController.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/parts/Shade.h"
 
 namespace sizzlyn {
 
@@ -12,8 +13,12 @@ using namespace Kit;
 
 namespace {
 
+constexpr float TILE = 240;
+/// With no panel to stand on, the prizes need more of the map hidden than other popups do.
+constexpr Color NIGHT = Color::Hex(0x2a1440, 0.9f);
+
 RewardItemController& AddRewardItem(Object& row) {
-    const IconTextParts tile = AddTile(row, "Tile", {0, 0, 200, 200}, "icons/coin", Plain(""));
+    const IconTextParts tile = AddTile(row, "Tile", {0, 0, TILE, TILE}, "icons/coin", Plain(""));
     Animate(*tile.object, Motion::POP_IN);
     auto& item = tile.object->Add<RewardItemController>();
     item.itemImage = tile.icon;
@@ -26,6 +31,7 @@ RewardItemController& AddRewardItem(Object& row) {
 RewardPanelController& AddRewardPanel(Object& parent) {
     auto& reward = AddScreen(parent, "RewardPanel").Add<RewardPanelController>();
     Object& backdrop = AddPopupRoot(reward.Owner(), "Backdrop");
+    backdrop.GetInChildren<Shade>()->color = NIGHT;
     backdrop.SetActive(false);
     reward.rewardPanel = backdrop;
     reward.animator = backdrop.Get<Animator>();
@@ -36,18 +42,18 @@ RewardPanelController& AddRewardPanel(Object& parent) {
     AddRays(panel, {0, 20, 1000, 1000});
     AddGlow(panel, {0, 20, 900, 700}, Palette::GOLD);
     AddTwinkle(panel, {0, 20, 1100, 560});
-    AddChef(panel, {-720, -120, 420, 580}, Chef::CHEER);
-    AddRibbon(panel, "Title", {0, 350, 860, 0}, "reward_title");
-    Object& rows = AddColumn(panel, "Rows", {0, 20}, 24);
-    reward.topRewardLayer = AddRow(rows, "TopRow", {0, 0, 1400, 200}, 20);
-    reward.bottomRewardLayer = AddRow(rows, "BottomRow", {0, 0, 1400, 200}, 20);
+    AddChef(panel, {-740, -120, 420, 580}, Chef::CHEER);
+    AddRibbon(panel, "Title", {0, 380, 860, 0}, "reward_title");
+    Object& rows = AddColumn(panel, "Rows", {0, 10}, 20);
+    reward.topRewardLayer = AddRow(rows, "TopRow", {0, 0, 1400, TILE}, 20);
+    reward.bottomRewardLayer = AddRow(rows, "BottomRow", {0, 0, 1400, TILE}, 20);
 
     const Action claim = Call<&RewardPanelController::OnClickClaim>(reward);
-    reward.claimBtn = AddButton(panel, "Claim", {0, -330, 400, 130}, {.text = "reward_claim", .onClick = claim}).button;
-    reward.claim1Btn = AddButton(panel, "ClaimOnce", {-250, -330, 400, 130},
+    reward.claimBtn = AddButton(panel, "Claim", {0, -360, 400, 130}, {.text = "reward_claim", .onClick = claim}).button;
+    reward.claim1Btn = AddButton(panel, "ClaimOnce", {-250, -360, 400, 130},
                                  {.text = "reward_claim", .skin = Skin::Blue, .onClick = claim})
                            .button;
-    reward.videoRewardBtn = AddButton(panel, "Double", {220, -330, 460, 130},
+    reward.videoRewardBtn = AddButton(panel, "Double", {220, -360, 460, 130},
                                       {.text = "reward_double",
                                        .icon = "icons/video",
                                        .onClick = Call<&RewardPanelController::OnClickWatchAds>(reward)})

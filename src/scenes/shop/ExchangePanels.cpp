@@ -38,7 +38,10 @@ struct Choice {
     Label& description;
 };
 
-const Place CHOICE_BUTTON{Anchors::BOTTOM, 0, 92, 360, 120};
+
+Place ChoiceButton() {
+    return {Anchors::BOTTOM, 0, 92, 360, 120};
+}
 
 Choice AddChoice(Object& panel, std::string name, float x, std::string_view art) {
     Object& card = AddCard(panel, std::move(name), {x, -10, 480, 500}, art);
@@ -55,11 +58,11 @@ void AddBoosterChoice(BuyOrWatchAdsItemPanel& offer, Object& panel) {
     offer.itemIcon = booster.icon;
     offer.descriptionText = booster.description;
     offer.itemQuantity = AddBadge(booster.card, "Stock", {130, 180, 84, 68}, 0).label;
-    offer.useItem = AddButton(booster.card, "Use", CHOICE_BUTTON,
+    offer.useItem = AddButton(booster.card, "Use", ChoiceButton(),
                               {.text = "gp_item_use", .onClick = Call<&Offer::OnClickUseItem>(offer)})
                         .object;
     offer.buyItem =
-        AddButton(booster.card, "Buy", CHOICE_BUTTON,
+        AddButton(booster.card, "Buy", ChoiceButton(),
                   {.text = Offer::PRICE, .icon = "icons/ruby", .onClick = Call<&Offer::OnClickBuyAndUseItem>(offer)})
             .object;
 }
@@ -103,7 +106,7 @@ BuyOrWatchAdsItemPanel& AddContinuePanel(Object& parent) {
     offer.freeItem = video.card;
     offer.itemIconAds = video.icon;
     offer.adsDescriptionText = video.description;
-    AddWatchButton(video.card, CHOICE_BUTTON, Call<&Offer::OnClickWatchAds>(offer));
+    AddWatchButton(video.card, ChoiceButton(), Call<&Offer::OnClickWatchAds>(offer));
 
     const IconTextParts rubies =
         AddCounter(panel, "Rubies", {0, -330, 330, 84},

@@ -164,7 +164,10 @@ ZoneOfferPanelController& AddZonePanel(int variant, Object& parent) {
 }
 
 constexpr Vec2 DAILY_CARD{440, 680};
-const Place DAILY_BUTTON{Anchors::BOTTOM, 0, 90, 340, 116};
+
+Place DailyButton() {
+    return {Anchors::BOTTOM, 0, 90, 340, 116};
+}
 
 struct DailyCard {
     Object& object;
@@ -201,7 +204,7 @@ DailyOfferItemController& AddDailyPack(int index, Object& parent) {
     item.packValue = pack.price;
     item.iconPack = card.picture;
     item.iconPackSprites = {"shop/treasure_crate", "shop/treasure_chest"};
-    AddPriceButton(card.object, DAILY_BUTTON, pack.price, Call<&DailyOfferItemController::OnClickBuyDailyOffer>(item));
+    AddPriceButton(card.object, DailyButton(), pack.price, Call<&DailyOfferItemController::OnClickBuyDailyOffer>(item));
     item.ribbon =
         AddSticker(card.object, "Ribbon", {Anchors::TOP_RIGHT, -36, -140, 170, 170}, "daily_offer_best").object;
     item.blur = AddCover(card.object, "offer_taken").Owner().Parent();
@@ -295,7 +298,7 @@ DailyOfferPanelController& AddDailyOfferPanel(Object& parent) {
     const DailyCard gift =
         AddDailyCard(panel, "Gift", {-464, -24}, "ui/card_blue", "daily_offer_gift", Panel::VideoGift());
     gift.picture.SetArt("shop/treasure_gift");
-    AddWatchButton(gift.object, DAILY_BUTTON, Call<&Panel::OnClickAds>(offer));
+    AddWatchButton(gift.object, DailyButton(), Call<&Panel::OnClickAds>(offer));
     offer.rewardTab = gift.object;
     offer.adsBlurText = AddCover(gift.object, Plain(""));
     offer.adsBlur = offer.adsBlurText->Owner().Parent();

@@ -103,12 +103,9 @@ std::string_view RubyPileArt(int index) {
 OfferButtonParts AddOfferButton(Object& parent, std::string name, const Place& place, const ButtonOptions& options) {
     Object& button = AddGroup(parent, std::move(name), place.OrSized({150, 150}));
     MakeTappable(button, options.onClick);
-    AddPicture(button, "Disc", {0, 6, 138, 138}, SkinArt("ui/round", options.skin));
-    Image& picture = AddPicture(button, "Picture", {0, 20, 138, 112}, options.icon);
-    Object& plate = AddPicture(button, "Plate", {Anchors::BOTTOM, 0, 12, 178, 46}, "ui/pill_dark").Owner();
-    Label& caption = AddText(plate, "Caption", Place::Inside(2, 0, 2, 2), options.text, SMALL.Colored(Palette::WHITE));
-    caption.wrap = false;
-    return {button, picture, caption};
+    AddPicture(button, "Disc", {0, 0, 150, 150}, SkinArt("ui/round", options.skin));
+    Image& picture = AddPicture(button, "Picture", {0, 16, 138, 112}, options.icon);
+    return {button, picture, AddCaptionPlate(button, options.text)};
 }
 
 }  // namespace sizzlyn

@@ -37,7 +37,10 @@ constexpr Vec2 PAGE_SIZE{1640, 640};
 constexpr float CARD_GAP = 14;
 constexpr Vec2 TALL_CARD{316, 630};
 constexpr int RUBY_PACKS = 6;
-const Place CARD_BUTTON{Anchors::BOTTOM, 0, 76, 276, 104};
+
+Place CardButton() {
+    return {Anchors::BOTTOM, 0, 76, 276, 104};
+}
 
 /// What the pages need of the window.
 struct Counter {
@@ -74,7 +77,7 @@ void AddPackage(Object& row, const Counter& counter, const Pack& pack, int index
     AddCounter(card, "Energy", {0, -56, 250, 54},
                {.text = Key("common_minutes", pack.contents.unlimitedEnergyTime), .icon = "icons/energy_unlimited"});
     AddContents(card, {0, -134, 290, 96}, {.itemIds = pack.contents.itemIds, .itemAmounts = pack.contents.itemAmounts});
-    AddPriceButton(card, CARD_BUTTON, pack.price, Call<&ShopPackController::OnClickBuy>(package));
+    AddPriceButton(card, CardButton(), pack.price, Call<&ShopPackController::OnClickBuy>(package));
 }
 
 void AddNoAds(Object& row, const Pack& pack) {
@@ -83,7 +86,7 @@ void AddNoAds(Object& row, const Pack& pack) {
     AddRays(card, {0, 130, 250, 250}, Palette::WHITE);
     AddPicture(card, "Picture", {0, 130, 200, 200}, "account/no_ads");
     AddText(card, "About", {0, -80, 270, 190}, "shop_no_ads_about", BODY.Sized(30));
-    AddPriceButton(card, CARD_BUTTON, pack.price, Call<&ShopRemoveAds::OnBtnBuyClick>(card.Add<ShopRemoveAds>()));
+    AddPriceButton(card, CardButton(), pack.price, Call<&ShopRemoveAds::OnBtnBuyClick>(card.Add<ShopRemoveAds>()));
 }
 
 Object& AddPackagePage(Object& parent, const Counter& counter) {

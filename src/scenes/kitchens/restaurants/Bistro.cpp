@@ -80,7 +80,7 @@ KitchenPlan Bistro() {
                 {.kind = IngredientHolder, .makes = CHICKEN, .to = {RANGE}, .at = {4.1f, -4.5f}},
                 {.kind = AsparagusIngredientPlate, .makes = EGG, .to = {GRIDDLE}, .at = {7.6f, -4.5f}},
             },
-        .trashAt = {-8.5f, -4.5f},
+        .trashAt = {-8.5f, -4.55f},
     };
 }
 

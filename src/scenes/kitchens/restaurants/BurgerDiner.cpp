@@ -84,7 +84,7 @@ KitchenPlan BurgerDiner() {
                 {.kind = IngredientHolder, .makes = SAUSAGE, .to = {ROLLER}, .at = {1.35f, -4.5f}},
                 {.kind = ToppingIngredient, .makes = MUSTARD, .to = {BASKET}, .at = {5.05f, -4.5f}, .after = {SAUSAGE}},
             },
-        .trashAt = {8.65f, -4.4f},
+        .trashAt = {8.65f, -4.55f},
     };
 }
 

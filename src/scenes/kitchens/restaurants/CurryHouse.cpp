@@ -82,7 +82,7 @@ KitchenPlan CurryHouse() {
                 {.kind = ToppingIngredient, .makes = EGG, .to = {CAULDRON}, .at = {-5.5f, -4.5f}},
                 {.kind = ToppingIngredient, .makes = PRAWN, .to = {CAULDRON}, .at = {-3.7f, -4.5f}, .after = {EGG}},
             },
-        .trashAt = {5.45f, -4.4f},
+        .trashAt = {5.45f, -4.55f},
     };
 }
 

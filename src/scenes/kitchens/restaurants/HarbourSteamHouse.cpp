@@ -75,7 +75,7 @@ KitchenPlan HarbourSteamHouse() {
                 {.kind = ToppingIngredient, .makes = LEMON, .to = {PLATTERS}, .at = {6.5f, -4.45f}},
                 {.kind = ToppingIngredient, .makes = CORN, .to = {PLATTERS}, .at = {8.4f, -4.45f}},
             },
-        .trashAt = {0.25f, -4.5f},
+        .trashAt = {0.25f, -4.55f},
     };
 }
 

@@ -72,7 +72,7 @@ KitchenPlan HotDogStand() {
                 {.kind = IngredientHolder, .makes = SAUSAGE, .to = {GRILL}, .at = {2.9f, -4.45f}},
                 {.kind = ToppingIngredient, .makes = CHEESE, .to = {FRYER}, .at = {6.3f, -4.45f}},
             },
-        .trashAt = {8.6f, -4.5f},
+        .trashAt = {8.6f, -4.55f},
     };
 }
 

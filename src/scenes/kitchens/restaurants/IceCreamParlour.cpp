@@ -80,7 +80,7 @@ KitchenPlan IceCreamParlour() {
                 {.kind = IngredientHolder, .makes = WAFFLE, .to = {IRON}, .at = {3.9f, -4.5f}},
                 {.kind = IngredientHolder, .makes = PAVLOVA, .to = {MIXER}, .at = {7.5f, -4.5f}},
             },
-        .trashAt = {-8.5f, -4.5f},
+        .trashAt = {-8.5f, -4.55f},
     };
 }
 

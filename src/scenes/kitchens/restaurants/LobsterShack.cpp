@@ -84,7 +84,7 @@ KitchenPlan LobsterShack() {
                 {.kind = ToppingIngredient, .makes = DIP, .to = {FRYER}, .at = {1.4f, -4.5f}},
                 {.kind = ToppingIngredient, .makes = BREADSTICKS, .to = {KETTLE}, .at = {4.4f, -4.5f}},
             },
-        .trashAt = {8.6f, -4.5f},
+        .trashAt = {8.6f, -4.55f},
     };
 }
 

@@ -80,7 +80,7 @@ KitchenPlan NightMarket() {
                 {.kind = ToppingIngredient, .makes = BONITO, .to = {TAKOYAKI_PAN}, .at = {0.65f, -4.5f}},
                 {.kind = IngredientHolder, .makes = TAKOYAKI, .to = {TAKOYAKI_PAN}, .at = {2.45f, -4.5f}},
             },
-        .trashAt = {-8.55f, -4.4f},
+        .trashAt = {-8.55f, -4.55f},
     };
 }
 

@@ -70,7 +70,7 @@ KitchenPlan NoodleBar() {
                 {.kind = IngredientHolder, .makes = DUMPLINGS, .to = {PAN}, .at = {-8.2f, -4.5f}},
                 {.kind = ToppingIngredient, .makes = CHILLI, .to = {PAN}, .at = {-6.0f, -4.5f}},
             },
-        .trashAt = {8.6f, -4.45f},
+        .trashAt = {8.6f, -4.55f},
     };
 }
 

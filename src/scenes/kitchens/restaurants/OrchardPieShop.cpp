@@ -73,7 +73,7 @@ KitchenPlan OrchardPieShop() {
                 {.kind = ToppingIngredient, .makes = WAFER, .to = {CHURN}, .at = {3.6f, -4.5f}, .after = {CARAMEL}},
                 {.kind = ToppingIngredient, .makes = CINNAMON, .to = {PRESS}, .at = {6.3f, -4.5f}},
             },
-        .trashAt = {8.6f, -4.45f},
+        .trashAt = {8.6f, -4.55f},
     };
 }
 

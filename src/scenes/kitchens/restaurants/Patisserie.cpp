@@ -77,7 +77,7 @@ KitchenPlan Patisserie() {
                 {.kind = IngredientHolder, .makes = CROISSANT, .to = {DECK}, .at = {1, -4.5f}},
                 {.kind = ToppingIngredient, .makes = RASPBERRIES, .to = {CHURN}, .at = {4.45f, -4.5f}},
             },
-        .trashAt = {8.6f, -4.5f},
+        .trashAt = {8.6f, -4.55f},
     };
 }
 

@@ -73,7 +73,7 @@ KitchenPlan Pizzeria() {
                 {.kind = IngredientHolder, .makes = CHEESECAKE, .to = {CAKE_OVEN}, .at = {4.7f, -4.45f}},
                 {.kind = ToppingIngredient, .makes = CHERRIES, .to = {CAKE_OVEN}, .at = {6.7f, -4.45f}},
             },
-        .trashAt = {8.6f, -4.5f},
+        .trashAt = {8.6f, -4.55f},
     };
 }
 

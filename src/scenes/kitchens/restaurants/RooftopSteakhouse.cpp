@@ -77,7 +77,7 @@ KitchenPlan RooftopSteakhouse() {
                 {.kind = IngredientHolder, .makes = SALMON, .to = {SKILLET}, .at = {4.8f, -4.5f}},
                 {.kind = ToppingIngredient, .makes = CREAM, .to = {OVEN}, .at = {-7.65f, -4.5f}},
             },
-        .trashAt = {8.6f, -4.45f},
+        .trashAt = {8.6f, -4.55f},
     };
 }
 

@@ -66,7 +66,7 @@ KitchenPlan SkewerGrill() {
                 {.kind = ToppingIngredient, .makes = EGG, .to = {PLATE}, .at = {1.8f, -4.5f}, .after = {SHIITAKE}},
                 {.kind = ToppingIngredient, .makes = BUTTER, .to = {BRAZIER}, .at = {5.2f, -4.5f}},
             },
-        .trashAt = {-8.55f, -4.4f},
+        .trashAt = {-8.55f, -4.55f},
     };
 }
 

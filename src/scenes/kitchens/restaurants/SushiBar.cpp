@@ -80,7 +80,7 @@ KitchenPlan SushiBar() {
                 {.kind = ToppingIngredient, .makes = WASABI, .to = {BOARDS}, .at = {2.4f, -4.45f}},
                 {.kind = IngredientHolder, .makes = SALMON, .to = {STONES}, .at = {4.8f, -4.45f}},
             },
-        .trashAt = {8.6f, -4.5f},
+        .trashAt = {8.6f, -4.55f},
     };
 }
 

@@ -77,7 +77,7 @@ KitchenPlan Taqueria() {
                 {.kind = ToppingIngredient, .makes = JALAPENO, .to = {WARMER}, .at = {-4.2f, -4.5f}},
                 {.kind = ToppingIngredient, .makes = CHOCOLATE, .to = {FRYER}, .at = {-7.65f, -4.5f}},
             },
-        .trashAt = {8.6f, -4.45f},
+        .trashAt = {8.6f, -4.55f},
     };
 }
 

@@ -55,7 +55,7 @@ KitchenPlan WinterFair() {
                 {.kind = IngredientHolder, .makes = COCOA, .to = {STOVE}, .at = {2.8f, -4.5f}},
                 {.kind = IngredientHolder, .makes = MARSHMALLOW, .to = {BRAZIER}, .at = {6.2f, -4.55f}},
             },
-        .trashAt = {0.3f, -4.4f},
+        .trashAt = {0.3f, -4.55f},
     };
 }
 

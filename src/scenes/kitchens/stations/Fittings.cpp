@@ -120,6 +120,7 @@ Image& AddLock(Object& parent, Vec2 position) {
 
 void AddTrashBin(Object& parent, Vec2 position, bool isApplePie) {
     Object& object = parent.AddChild("TrashBin", position);
+    object.zoom = 0.8f;  // low enough to stand in the row of bins, clear of the machines
     if (isApplePie) {
         auto& bin = object.Add<TrashBinApplePie>();
         bin.Open = object.AddChild("Open").Add<Image>("kitchen/trash_open").Owner();
