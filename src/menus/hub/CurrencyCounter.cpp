@@ -80,7 +80,7 @@ Routine CurrencyCounter::Deliver(Vec3 from, int share) {
     const Ref<Object> flying = prop.Instantiate(Owner().GetInParent<Canvas>()->Owner(), from);
     co_await ScatterAndFly(flying, icon->Position(), currency == Currency::Gold ? COIN_FLIGHT : RUBY_FLIGHT);
     flying->Destroy();
-    PlaySfx(Sounds::COIN_COUNT);
+    PlaySfx(currency == Currency::Gold ? Sounds::COIN_COUNT : Sounds::RUBY);
     // Some callers have added the amount already; the counter must not show it twice.
     RollTo(static_cast<int>(std::min<std::int64_t>(std::int64_t{rollTarget} + share, Balance())));
 }

@@ -58,8 +58,8 @@ void RewardPanelController::ShowTiles() {
     const bool hasTwoRows = lines.size() > MOST_TILES_IN_ONE_ROW;
     bottomRewardLayer->SetActive(hasTwoRows);
     const std::size_t longestRow = hasTwoRows ? (lines.size() + 1) / 2 : lines.size();
-    topRewardLayer->Parent()->zoom =
-        std::min(hasTwoRows ? 1 : ONE_ROW_ZOOM, TILES_ACROSS / static_cast<float>(std::max<std::size_t>(longestRow, 1)));
+    topRewardLayer->Parent()->zoom = std::min(hasTwoRows ? 1 : ONE_ROW_ZOOM,
+                                              TILES_ACROSS / static_cast<float>(std::max<std::size_t>(longestRow, 1)));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         Object& row = hasTwoRows && i >= lines.size() / 2 ? *bottomRewardLayer : *topRewardLayer;
         itemReward.Instantiate(row).Init(lines[i].itemId, lines[i].itemQuantity);

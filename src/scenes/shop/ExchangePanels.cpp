@@ -38,7 +38,6 @@ struct Choice {
     Label& description;
 };
 
-
 Place ChoiceButton() {
     return {Anchors::BOTTOM, 0, 92, 360, 120};
 }

@@ -1,3 +1,4 @@
+#include "foundation/ui/Sounds.h"
 #include "scenes/kitchens/KitchenPlan.h"
 
 namespace sizzlyn {
@@ -31,7 +32,8 @@ KitchenPlan WinterFair() {
                  .to = {SAUCERS},
                  .at = {3.4f, -2.2f},
                  .slots = Row(1.2f, {0, 0.5f}, {2, 2, 3}),
-                 .workTimes = {6, 5, 4}},
+                 .workTimes = {6, 5, 4},
+                 .sound = Sounds::POUR},
                 {.kind = ServePlateController, .id = SAUCERS, .key = "saucer", .at = {-0.4f, -2.0f}, .slots = triangle},
                 {.kind = WineMachine,
                  .id = KETTLE,
