@@ -29,6 +29,11 @@ void Tutor::HidePage() {
     if (page) page->Destroy();
 }
 
+Routine Tutor::Accompany(Ref<const Object> subject) {
+    co_await Until([&subject] { return !subject || !subject->IsActive(); });
+    DestroyObject();
+}
+
 void AllowBackKey(bool isAllowed) {
     UIController::instance->SetCanBack(isAllowed);
 }

@@ -24,8 +24,12 @@ protected:
     void PopUp(const Remark& remark, Action onTap);
     void PopUpAfter(float seconds, const Remark& remark, const Action& onTap);
     void HidePage();
+    /// For a tutorial that leaves the back key free, which can close the panel that its subject is on.
+    void LeaveWith(const Object& subject) { StartRoutine(Accompany(subject)); }
 
 private:
+    Routine Accompany(Ref<const Object> subject);
+
     Ref<Object> page;
 };
 

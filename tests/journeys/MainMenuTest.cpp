@@ -230,6 +230,24 @@ TEST_F(MainMenu, ARewardShownByTheCloseOfAnotherStaysOpen) {
     EXPECT_EQ(Data().Gold(), gold + 11);
 }
 
+TEST_F(MainMenu, ARewardThatInterruptsAnotherLosesNeither) {
+    Enter();
+    const int gold = Data().Gold();
+    Rewards().Init({.gold = 1});
+    Rewards().Init({.gold = 10});
+    game.TapAction("RewardPanelController::OnClickClaim");
+    EXPECT_EQ(Data().Gold(), gold + 11);
+}
+
+TEST_F(MainMenu, WalkingAwayFromTheFirstVisitFreesTheBackKey) {
+    Data().GetTutorialData().clear();
+    ComeBackFromWinning(1, 1);
+    ASSERT_FALSE(UIController::instance->CanBack());
+    Zones::Enter(0);
+    WaitForNextMenu();
+    EXPECT_TRUE(UIController::instance->CanBack());
+}
+
 TEST_F(MainMenu, TheLevelUpPanelPaysOnce) {
     Enter();
     Data().currentChapter = 1;
@@ -348,8 +366,10 @@ TEST_F(MainMenu, CompletingARestaurantRewardsAndThenAsksForARating) {
     const int rubies = Data().Ruby();
     Data().currentChapter = 1;
     Menu().DelayUnlockAndCollectReward();
+    game.TapPath("Buttons/Zones");  // Leaving now would lose the reward.
     game.TapAction("RewardPanelController::OnClickClaim");
     game.Advance(1);
+    EXPECT_FALSE(Menu().isRewarding);
     EXPECT_EQ(Data().Ruby(), rubies + 40);
     EXPECT_TRUE(Shows("RateUsController"));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/Label.h"
 #include "foundation/data/content/ItemType.h"
 #include "foundation/ui/panels/UIController.h"
 #include "menus/upgrades/MachineUpgradeController.h"
@@ -127,6 +128,46 @@ TEST_F(MenuTutorials, WithoutStockTheHintLeadsToTheFreeUnitAndBack) {
     game.Back();
     TapPage("ItemSelectTutorialPanel::OnClick", "OnClick");
     EXPECT_TRUE(LevelDataController::instance->CheckItemActive(BOOSTER));
+}
+
+TEST_F(MenuTutorials, ThePlatesLessonGoesWithItsPanel) {
+    EnterQuietMenu(game);
+    WinKeysUpTo(3);
+    Data().SetGold(5000);
+    Data().currentChapter = 1;
+    Data().SetMachineLevel(OVEN, 2);
+    OpenFirstRestaurant(game, MenuTab::MACHINES);
+    ASSERT_TRUE(Find<Tutor>());
+
+    game.Back();
+    game.Advance(2);
+    EXPECT_TRUE(game.Look().TappableAt("Restaurant1"));
+}
+
+TEST_F(MenuTutorials, TheFreeUnitsPointerGoesWithTheShop) {
+    EnterMenuWithout(ItemType::Anti_OverCook + 1);
+    WinKeysUpTo(11);
+    OpenFirstRestaurant(game, MenuTab::LEVELS);
+    TapPage("ItemSelectTutorialPanel::OnClick", "OnClick");
+    game.Advance(1);
+    ASSERT_TRUE(Find<FreeItemTutorialPanel>());
+
+    game.Back();
+    game.Advance(1);
+    EXPECT_FALSE(Find<FreeItemTutorialPanel>());
+    EXPECT_FALSE(Data().HasClaimFree(ItemType::Anti_OverCook));
+}
+
+TEST_F(MenuTutorials, AKeyBoxThatFillsAsItsPanelClosesKeepsItsLesson) {
+    EnterMenuWithout(KeyBoxBtnController::TUTORIAL_ID);
+    WinKeysUpTo(5);
+    OpenFirstRestaurant(game, MenuTab::LEVELS, 5);
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<KeyBoxBtnController>()->keyCountText->Text() == "5/5"; }));
+    game.Advance(0.6);
+    game.Back();
+    game.Advance(1);
+    EXPECT_FALSE(Find<Tutor>());
+    EXPECT_FALSE(Data().IsTutorialCompleted(KeyBoxBtnController::TUTORIAL_ID));
 }
 
 TEST_F(MenuTutorials, TheUpgradeHintOpensTheMachinesButNotAtOnce) {

@@ -99,7 +99,7 @@ class EveryWalkThrough : public WalkThroughs, public testing::WithParamInterface
 std::vector<TutorialScene> CookingLessons() {
     std::vector<TutorialScene> scenes;
     for (const TutorialScene& scene : TutorialScene::All())
-        if (FindKitchen(scene.level.chapter) && (scene.level.chapter > 1 || scene.level.id == 1))
+        if (scene.level.chapter > 1 || scene.level.id == 1)
             scenes.push_back(scene);
     return scenes;
 }

@@ -81,6 +81,11 @@ void MenuEntry::OnStart() {
     StartRoutine(Enter());
 }
 
+void MenuEntry::OnDestroy() {
+    // The first visit blocks the back key for a tutorial, which the player can walk away from.
+    if (UIController::instance) UIController::instance->SetCanBack(true);
+}
+
 void MenuEntry::ScrollToRestaurant() {
     if (const int chapter = Data().currentChapter; chapter != DataController::NO_CHAPTER) {
         Map().ScrollTo(static_cast<float>(FIRST_PLOT_MARK - (chapter - 1) % 4 * 140), Map().GetRestaurantById(chapter));

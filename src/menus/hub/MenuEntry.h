@@ -38,6 +38,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
     RestaurantCollection& Map() const;
     void ScrollToRestaurant();
     Routine Enter();

@@ -27,7 +27,14 @@ float ScrollMarkAfter(int chapter) {
 }  // namespace
 
 void RestaurantCompletion::Celebrate() {
-    StartRoutine(UnlockAndReward(DataController::instance->currentChapter));
+    StartRoutine(HoldCeremony());
+}
+
+Routine RestaurantCompletion::HoldCeremony() {
+    // The reward is on record before it is shown, so leaving the map meanwhile would lose it.
+    menu->isRewarding = true;
+    co_await UnlockAndReward(DataController::instance->currentChapter);
+    menu->isRewarding = false;
 }
 
 Routine RestaurantCompletion::UnlockAndReward(int chapter) {

@@ -18,6 +18,7 @@ public:
     void Celebrate();
 
 private:
+    Routine HoldCeremony();
     Routine UnlockAndReward(int chapter);
     void ShowReward(int rubies, std::function<void()> onClose);
 };

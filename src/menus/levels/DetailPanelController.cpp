@@ -47,7 +47,7 @@ void DetailPanelController::TeachSecondWin() const {
     const bool isDue = Data().currentChapter == LESSON.chapter &&
                        Data().GetFocusKeyLevel(LESSON.chapter) == LESSON.id &&
                        Data().GetLevelState(LESSON.chapter, LESSON.id) == 1;
-    if (!isDue || !level6_2TutorialPanelPrefab || !Data().HasRestaurantTutorial(SECOND_WIN_TUTORIAL_ID)) return;
+    if (!isDue || !Data().HasRestaurantTutorial(SECOND_WIN_TUTORIAL_ID)) return;
 
     UIController::instance->SetCanBack(false);
     level6_2TutorialPanelPrefab.Instantiate();
@@ -147,7 +147,7 @@ void DetailPanelController::OnClosed() {
 }
 
 void DetailPanelController::OfferFreeGold() {
-    if (hasShowFreeCoin || !freeCoinPanel || !FreeGold::TakeOccasion()) return;
+    if (hasShowFreeCoin || !FreeGold::TakeOccasion()) return;
 
     hasShowFreeCoin = true;
     freeCoinPanel(FreeGold::Draw(Rng()));

@@ -19,6 +19,7 @@
 #include "foundation/ui/panels/UIController.h"
 #include "foundation/ui/panels/UIView.h"
 #include "menus/MenuTab.h"
+#include "menus/levels/DetailPanelController.h"
 #include "menus/levels/KeyPanelController.h"
 #include "menus/levels/LevelBtnController.h"
 #include "menus/levels/LevelSelectorController.h"
@@ -115,11 +116,14 @@ Routine KeyBoxBtnController::FlyKeyFrom(int level) {
 }
 
 void KeyBoxBtnController::AnnounceFullBox() {
+    // The box goes with a panel that is closing, and its tutorial would wait for a tap on it for ever.
+    if (!Find<DetailPanelController>()->IsOpen()) return;
+
     DataController& data = *DataController::instance;
     SetMenuTab(MenuTab::POPUP);
     const bool isFirst = data.HasRestaurantTutorial(TUTORIAL_ID) && Prefs().GetInt(OLD_TUTORIAL_MARK) != 1;
     canInstruction = !isFirst;
-    if (isFirst && mysteryBoxTutorial) mysteryBoxTutorial();
+    if (isFirst) mysteryBoxTutorial();
 }
 
 void KeyBoxBtnController::OnClickBox() {

@@ -39,6 +39,9 @@ MainMenuController& Menu() {
 }  // namespace
 
 void RewardPanelController::Init(Reward shown) {
+    // A reward that arrives late, such as a gift code's, must not cost the player the one on show.
+    while (canClaimReward) OnClickClaim();
+
     reward = std::move(shown);
     multiple = 1;
     canClaimReward = true;
@@ -106,6 +109,7 @@ void RewardPanelController::OnHide() {
 }
 
 void RewardPanelController::HidePopup() {
+    canClaimReward = false;
     Close();
 }
 

@@ -203,13 +203,15 @@ void AddSideTabs(DetailPanelController& detail, Object& panel) {
 }
 
 DetailPanelController::Restaurant ScreensOf(const KitchenPlan& plan) {
-    return {.ingredientUpgrade = [&plan](Object & parent) -> auto& {return AddIngredientUpgrades(parent, plan);
+    DetailPanelController::Restaurant screens;
+    screens.ingredientUpgrade = [&plan](Object& parent) -> IngredientUpgradeController& {
+        return AddIngredientUpgrades(parent, plan);
+    };
+    screens.machineUpgrade = [&plan](Object& parent) -> MachineUpgradeController& {
+        return AddMachineUpgrades(parent, plan);
+    };
+    return screens;
 }
-, .machineUpgrade = [&plan](Object & parent) -> auto& {
-    return AddMachineUpgrades(parent, plan);
-}
-};  // namespace
-}  // namespace sizzlyn
 
 }  // namespace
 

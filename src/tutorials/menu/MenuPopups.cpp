@@ -105,6 +105,7 @@ void FreeItemTutorialPanel::Init(int item, const Object& buyButton, std::functio
     itemId = item;
     onClickCallback = std::move(onClick);
     PopUp({.text = "tut_booster_free", .area = AreaOf(buyButton)}, Call<&FreeItemTutorialPanel::OnClick>(*this));
+    LeaveWith(buyButton);
 }
 
 void FreeItemTutorialPanel::OnClick() {

@@ -26,11 +26,14 @@ void UpgradeTutorial::OnClickUpgrade() {
 }
 
 void PlateUpgradeTutorial::OnStart() {
+    LeaveWith(screen->Owner());
     StartRoutine(DelayActive());
 }
 
 Routine PlateUpgradeTutorial::DelayActive() {
     co_await RealSeconds(1);
+    if (!screen) co_return;
+
     PointAtTile(PLATES_TILE, "tut_upgrade_plates");
     screen->OnSelectMachine(*screen->buttons.at(PLATES_TILE));
 }
