@@ -21,6 +21,7 @@
 #include "menus/upgrades/UpgradeScreen.h"
 #include "play/level/LevelLog.h"
 #include "scenes/menu/RewardPanels.h"
+#include "shop/offers/DailyOfferController.h"
 #include "tests/support/Journey.h"
 #include "tools/driver/Progress.h"
 
@@ -398,6 +399,37 @@ TEST_F(MainMenu, TheSixthLevelBringsTheStarterPackAndThenTheLevelList) {
     game.Advance(1);
     EXPECT_FALSE(Shows("StarterPackPanelController"));
     EXPECT_EQ(Menu().TabIndex(), MenuTab::LEVELS);
+}
+
+TEST_F(MainMenu, TheNinthLevelBringsTheTruckAndIceCreamsForTheTenth) {
+    GrantKeys(8);
+    ComeBackFromWinning(1, 9);
+    game.TapAction("TruckTutorial::OnClick");
+    for (int hint = 0; hint < 2; ++hint) game.TapAction("FeatureHint::OnClickTut");
+    EXPECT_GT(Data().GetItemQuantity(ItemType::IceCream), 0);
+
+    game.Advance(0.5);
+    game.Back();
+    game.Advance(1);
+    EXPECT_FALSE(Shows("QuitPanelController"));
+    EXPECT_TRUE(game.Look().TappableAt("TruckPlot")) << game.DescribeScreen();
+}
+
+TEST_F(MainMenu, AColdStartBringsTheDailyRewardOnceTheSixthLevelIsWon) {
+    for (const int keys : {5, 6}) {
+        GrantKeys(keys);
+        DailyOfferController::IsFirstOpenDailyOffer() = false;
+        Enter(2);
+        EXPECT_EQ(Shows("DailyRewardController"), keys == 6);
+    }
+}
+
+TEST_F(MainMenu, UnlimitedEnergyFromARewardCountsDown) {
+    Enter();
+    Rewards().Init({.unlimitedEnergyMinutes = 30});
+    game.TapAction("RewardPanelController::OnClickClaim");
+    game.Advance(11);
+    EXPECT_NEAR(Data().UnlimitedEnergyDuration(), 30 * 60 - 10, 2);
 }
 
 TEST_F(MainMenu, TheDailyOfferOpensByItselfOnceARun) {

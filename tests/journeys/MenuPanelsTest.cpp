@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/Host.h"
 #include "menus/hub/MainMenuController.h"
@@ -64,12 +64,16 @@ constexpr auto PASSES_BY = PanelCase::BackKey::PassesBy;
 const PanelCase PANELS[]{
     {"Quit", "QuitPanel", [](Driver& game) { game.Back(); }},
     {"Reward", "RewardPanel", [](Driver&) { Find<IRewardPanel>()->Init({.gold = 5}); }, {}, "Claim"},
-    {"LevelUp", "LevelUpPanel",
+    {"LevelUp",
+     "LevelUpPanel",
      [](Driver&) {
+         WinKeysUpTo(2);
          DataController::instance->currentChapter = 1;
          LevelUpPanelController::Spawn(AddLevelUpPanel, 4, 5, Menu().CameraCanvas());
      },
-     {}, "Close", PASSES_BY},
+     {},
+     "Close",
+     PASSES_BY},
 
     // The map
     {"LockedRestaurant", "RestaurantUnlockPanel", [](Driver& game) { TapThrough(game, {"Restaurant2"}); }},
@@ -81,9 +85,19 @@ const PanelCase PANELS[]{
 
     // A restaurant
     {"Levels", "LevelTab", [](Driver& game) { TapThrough(game, {"Restaurant1"}); }},
-    {"Ingredients", "Content/Ingredients", [](Driver& game) { TapThrough(game, {"Restaurant1", "Tabs/Ingredients"}); }},
-    {"Machines", "Content/Machines", [](Driver& game) { TapThrough(game, {"Restaurant1", "Tabs/Machines"}); }},
-    {"Keys", "KeyPanel", [](Driver& game) { TapThrough(game, {"Restaurant1", "KeyBox"}); }, DETAIL},
+    {"Ingredients", "Content/Ingredients",
+     [](Driver& game) {
+         TapThrough(game, {"Restaurant1", "Tabs/Ingredients"});
+     }},
+    {"Machines", "Content/Machines",
+     [](Driver& game) {
+         TapThrough(game, {"Restaurant1", "Tabs/Machines"});
+     }},
+    {"Keys", "KeyPanel",
+     [](Driver& game) {
+         TapThrough(game, {"Restaurant1", "KeyBox"});
+     },
+     DETAIL},
     {"Energy", "EnergyPanel",
      [](Driver& game) {
          DataController::instance->SetEnergy(0);
@@ -102,7 +116,10 @@ const PanelCase PANELS[]{
     {"Languages", "English", [](Driver& game) { TapInSettings(game, {"Language/Choose"}); }, SETTINGS},
     {"RateUs", "Buttons/Later", [](Driver& game) { TapInSettings(game, {"Support/RateUs"}); }, SETTINGS, "Later"},
     {"Feedback", "Feedback",
-     [](Driver& game) { TapInSettings(game, {"Support/RateUs", "Star3", "Buttons/Continue"}); }, SETTINGS},
+     [](Driver& game) {
+         TapInSettings(game, {"Support/RateUs", "Star3", "Buttons/Continue"});
+     },
+     SETTINGS},
     {"SaveProgress", "LoginPanel", [](Driver& game) { TapInSettings(game, {"SaveProgress"}); }, SETTINGS},
     {"NoInternet", "NoInternetPanel",
      [](Driver& game) {
@@ -110,13 +127,22 @@ const PanelCase PANELS[]{
          TapInSettings(game, {"SignIn"});
      },
      SETTINGS},
-    {"GiftCode", "Form/Redeem",
+    {"GiftCode",
+     "Form/Redeem",
      [](Driver& game) {
          WinKeysUpTo(15);
          TapInSettings(game, {"Support/GiftCode"});
      },
-     {}, "Close", PASSES_BY},
-    {"Subscription", "Consent", [](Driver& game) { TapThrough(game, {"SubscribeButton"}); }},
+     {},
+     "Close",
+     PASSES_BY},
+    {"Subscription", "Consent",
+     [](Driver& game) {
+         WinKeysUpTo(15);
+         DataController::instance->SaveData(false);
+         EnterQuietMenu(game);
+         TapThrough(game, {"SubscribeButton"});
+     }},
 };
 
 class MenuPanel : public Journey, public testing::WithParamInterface<PanelCase> {

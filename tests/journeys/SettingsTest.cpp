@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Toggle.h"
+#include "foundation/data/LoginType.h"
 #include "foundation/ui/AudioController.h"
 #include "menus/settings/GiftCodePanelController.h"
 #include "menus/settings/RateUsController.h"
@@ -58,6 +59,23 @@ TEST_F(SettingsJourney, SwitchesAndLanguageTakeEffectAtOnce) {
     EXPECT_EQ(Prefs().GetString(Localization::LANGUAGE_CODE_KEY), "JP");
     EXPECT_EQ(Localization::Get().CurrentLanguage().code, "JP");
     EXPECT_EQ(Settings().textLanguage->PlainText(), "JP");
+}
+
+TEST_F(SettingsJourney, APlayerWhoIsSignedInCanThinkBetterOfDeletingAndSignOut) {
+    SetLoginType(LoginType::SignedIn);
+    Open();
+    Tap("Account/Delete");
+    game.TapAction("ClearAllDataController::OnClickNo");
+    EXPECT_EQ(GetLoginType(), LoginType::SignedIn);
+
+    const Ref<SettingPanelController> old = Settings();
+    Tap("SignOut");
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !old; }));
+    game.WaitForScene(SceneNames::MAIN_MENU);
+    game.Advance(2);
+    Open();
+    EXPECT_EQ(GetLoginType(), LoginType::Guest);
+    EXPECT_TRUE(game.Look().TappableAt("Guest/SignIn"));
 }
 
 TEST_F(SettingsJourney, FewStarsLeadToFeedbackAndFiveToTheStoreAndToSilence) {

@@ -99,8 +99,7 @@ class EveryWalkThrough : public WalkThroughs, public testing::WithParamInterface
 std::vector<TutorialScene> CookingLessons() {
     std::vector<TutorialScene> scenes;
     for (const TutorialScene& scene : TutorialScene::All())
-        if (scene.level.chapter > 1 || scene.level.id == 1)
-            scenes.push_back(scene);
+        if (scene.level.chapter > 1 || scene.level.id == 1) scenes.push_back(scene);
     return scenes;
 }
 

@@ -204,8 +204,7 @@ void MenuEntry::ReportAccountChange() {
 }
 
 void MenuEntry::Greet() {
-    const auto* offer = Find<DailyOfferController>();
-    if (offer && offer->CanDisplayDailyOffer() && DailyOfferController::IsFirstOpenDailyOffer()) {
+    if (Find<DailyOfferController>()->CanDisplayDailyOffer() && DailyOfferController::IsFirstOpenDailyOffer()) {
         DisplayDailyOffer();
     } else {
         DislayDailyReward();
@@ -218,8 +217,7 @@ void MenuEntry::DisplayDailyOffer() {
 }
 
 void MenuEntry::DislayDailyReward() {
-    const auto* daily = Find<ILoginReward>();
-    if (!daily || !daily->CanClaimReward() || !HasWon(FIRST_OFFERS_LEVEL)) return;
+    if (!Find<ILoginReward>()->CanClaimReward() || !HasWon(FIRST_OFFERS_LEVEL)) return;
     dailyRewardPanel.Instantiate(*menu->cameraCanvas);
     menu->setIndexTab(MenuTab::POPUP);
 }

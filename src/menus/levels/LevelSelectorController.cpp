@@ -194,7 +194,7 @@ Routine LevelSelectorController::DelayLoadLevel() {
     if (!level || StartLevel(level->Id())) co_return;
 
     SetMenuTab(MenuTab::POPUP);
-    if (onOutOfEnergy) onOutOfEnergy();
+    onOutOfEnergy();
 }
 
 }  // namespace sizzlyn

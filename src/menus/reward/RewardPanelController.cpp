@@ -147,9 +147,9 @@ void RewardPanelController::IncreaseRuby(int amount) {
 }
 
 void RewardPanelController::IncreaseEnergy(int minutes) {
-    if (auto* loop = Find<IEnergyLoop>()) loop->StopEnergyLoop();
+    Find<IEnergyLoop>()->StopEnergyLoop();
     DataController::instance->AddUnlimitedEnergy(minutes);
-    if (auto* effect = Find<IUnlimitedEnergyEffect>()) effect->PlayUnlimitedEnergyEffect(nullptr);
+    Find<IUnlimitedEnergyEffect>()->PlayUnlimitedEnergyEffect(nullptr);
 }
 
 }  // namespace sizzlyn
