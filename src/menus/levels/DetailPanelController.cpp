@@ -7,6 +7,7 @@
 #include "engine/widgets/Toggle.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
+#include "foundation/data/content/RestaurantName.h"
 #include "foundation/ui/AudioController.h"
 #include "foundation/ui/Sounds.h"
 #include "foundation/ui/panels/UIController.h"

@@ -3,6 +3,7 @@
 #include "engine/Host.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
+#include "foundation/data/content/RestaurantName.h"
 #include "foundation/ui/AudioController.h"
 #include "foundation/ui/Sounds.h"
 #include "menus/hub/MainMenuController.h"
@@ -41,10 +42,6 @@ void ZoneUnlockPanelController::OnClickGo() {
     OnHide();
     if (const int zone = Prefs().GetInt(SWITCH_ZONE_INDEX); zone < Zones::BUILDING)
         Find<MainMenuController>()->OnChooseZone(zone);
-}
-
-std::string RestaurantNameKey(int chapter) {
-    return fmt::format("res_name_{}", chapter);
 }
 
 }  // namespace sizzlyn

@@ -44,7 +44,4 @@ public:
     void OnClickGo();
 };
 
-/// The localization key of a restaurant's name.
-std::string RestaurantNameKey(int chapter);
-
 }  // namespace sizzlyn

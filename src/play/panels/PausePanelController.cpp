@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Find.h"
+#include "engine/text/Localization.h"
 #include "engine/widgets/Label.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
+#include "foundation/data/content/RestaurantName.h"
 #include "foundation/ui/AudioController.h"
 #include "foundation/ui/Sounds.h"
 #include "foundation/ui/flow/SceneController.h"
@@ -20,9 +22,8 @@ namespace sizzlyn {
 
 void PausePanelController::Init() {
     const LevelData& level = *gameController->levelData;
-    const RestaurantData* restaurant = ProgressOf(level.chapter).GetRestaurantById(level.chapter);
-    message->SetText(fmt::format("{} {}-{}", restaurant ? restaurant->restaurantName : "", level.id,
-                                 gameController->LevelState() + 1));
+    message->SetText(
+        fmt::format("{} {}-{}", Tr(RestaurantNameKey(level.chapter)), level.id, gameController->LevelState() + 1));
     activeItems.clear();
 
     Time::SetScale(0);

@@ -59,10 +59,6 @@ std::optional<Reward> EventCourse::Preview() const {
     return PrizeIfAny(highest / CHUNK_LEVELS);
 }
 
-std::string_view EventNameKey(int chapter) {
-    return chapter == FIRST_EVENT_CHAPTER ? "festival_name" : "winter_name";
-}
-
 std::string EventTimeLeft(int chapter) {
     const std::string_view key = chapter == FIRST_EVENT_CHAPTER ? EventDataController::EVENT_TIME_STAMP
                                                                 : EventDataController::EVENT_TIME_STAMP_2;

@@ -31,8 +31,6 @@ struct EventCourse {
     std::optional<Reward> Preview() const;
 };
 
-/// The text key of an event restaurant's name.
-std::string_view EventNameKey(int chapter);
 /// "71h 59m": what is left of the event's three days, down to zero.
 std::string EventTimeLeft(int chapter);
 

@@ -10,6 +10,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "foundation/data/EventDataController.h"
 #include "foundation/data/LevelDataController.h"
+#include "foundation/data/content/RestaurantName.h"
 #include "foundation/ui/AudioController.h"
 #include "foundation/ui/Sounds.h"
 #include "foundation/ui/bus/MessageManager.h"
@@ -65,7 +66,7 @@ bool EventLevelSelectorController::ShowPreview(int chapter) const {
 void EventLevelSelectorController::Init(int chapter) {
     ClearRows();
     Events().currentChapter = eventResId = chapter;
-    restaurantText->SetKey(EventNameKey(chapter));
+    restaurantText->SetKey(RestaurantNameKey(chapter));
     levelSelectPanel->SetActive(true);
     PlaySfx(Sounds::POPUP);
     NotePopupInMenu();

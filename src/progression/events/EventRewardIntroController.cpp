@@ -6,6 +6,7 @@
 #include "engine/scene/Find.h"
 #include "engine/text/Localization.h"
 #include "engine/widgets/Label.h"
+#include "foundation/data/content/RestaurantName.h"
 #include "foundation/data/content/RewardItem.h"
 #include "foundation/ui/AudioController.h"
 #include "foundation/ui/Icons.h"
@@ -17,7 +18,7 @@ namespace sizzlyn {
 
 void EventRewardIntroController::Init(int chapter, const Reward& prize) {
     eventId = chapter;
-    title->SetKey(EventNameKey(chapter));
+    title->SetKey(RestaurantNameKey(chapter));
     stall->SetArt(EventStallArt(chapter));
     countDownText->SetText(EventTimeLeft(chapter));
 

@@ -81,11 +81,15 @@ Place BottomCorner(float side) {
 }
 
 void AddButtonAreas(MenuScene& menu) {
+    constexpr float LENGTH = 1400, GAP = 42;
     Object& buttons = AddGroup(*menu.cameraCanvas, "Buttons", Anchors::FILL);
     buttons.layer = MenuLayer::BUTTONS;
     menu.leftColumn = AddSideColumn(buttons, "LeftColumn", 0);
     menu.rightColumn = AddSideColumn(buttons, "RightColumn", 1);
-    menu.bottomRow = AddRow(buttons, "BottomRow", {Anchors::BOTTOM, 0, SIDE_INSET, 1466, MenuScene::BUTTON_SIZE.y}, 42);
+    menu.bottomRow = AddRow(buttons, "BottomRow",
+                            {Anchors::BOTTOM_RIGHT, -(SIDE_INSET + MenuScene::BUTTON_SIZE.x / 2 + GAP + LENGTH / 2),
+                             SIDE_INSET, LENGTH, MenuScene::BUTTON_SIZE.y},
+                            GAP);
     menu.bottomRow->Get<Layout>()->alignment = {1, 0.5f};
 
     menu.shopSlot = AddGroup(buttons, "ShopSlot", BottomCorner(1));

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Skeleton.h"
 #include "foundation/data/content/LevelId.h"
+#include "foundation/data/content/RestaurantName.h"
 #include "menus/hub/MainMenuController.h"
 #include "menus/map/AirPlaneAnimationController.h"
 #include "menus/map/CloudMovementController.h"

@@ -1,6 +1,7 @@
 #include "scenes/progression/EventScreens.h"
 
 #include "engine/animation/Skeleton.h"
+#include "foundation/data/content/RestaurantName.h"
 #include "progression/events/EventEndPanels.h"
 #include "progression/events/EventLevelBtnContainer.h"
 #include "progression/events/EventLevelSelectorController.h"
@@ -83,6 +84,7 @@ EventRewardIntroController& AddEventIntro(Object& parent) {
     Object& row = AddRow(well, "Cards", {0, -56, 760, 240});
     for (int card = 0; card < 3; ++card) {
         const IconTextParts tile = AddTile(row, "Card", {0, 0, 230, 230}, {}, Plain(""));
+        tile.label->fontSize = 38;
         intro.rewardElements.push_back({tile.icon, tile.label});
     }
     AddButton(panel, "Play", {220, -240, 420, 130},
@@ -141,7 +143,8 @@ void AddEventRestaurants(MenuScene& menu) {
     Selector& selector = AddEventSelector(menu);
     for (int chapter = FIRST_EVENT_CHAPTER; Object * plot : menu.eventPlots) {
         AddPicture(*plot, "Stall", Anchors::BOTTOM, EventStallArt(chapter));
-        AddText(*plot, "Name", {Anchors::BOTTOM, 0, -24, 230, 76}, EventNameKey(chapter), OUTLINED.Sized(28));
+        Object& plate = AddPicture(*plot, "Plate", {Anchors::BOTTOM, 0, -32, 234, 84}, "ui/card").Owner();
+        AddText(plate, "Name", Place::Inside(10, 4, 10, 10), Key(RestaurantNameKey(chapter)), HEADING.Sized(28));
         MakeTappable(*plot, Call<&Selector::OnClickStall>(selector, chapter++));
     }
 }

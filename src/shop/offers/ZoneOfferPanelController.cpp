@@ -8,6 +8,7 @@
 #include "engine/text/Localization.h"
 #include "engine/widgets/Label.h"
 #include "foundation/data/DataController.h"
+#include "foundation/data/content/RestaurantName.h"
 #include "foundation/ui/AudioController.h"
 #include "foundation/ui/Sounds.h"
 #include "play/boosters/GamePlayBuyItemPanelController.h"
@@ -30,7 +31,7 @@ void ZoneOfferPanelController::OnStart() {
 
 void ZoneOfferPanelController::SetupData() const {
     const int highest = DataController::instance->HighestRestaurant();
-    packageNameTxt->SetText(TrOr("welcome", "Welcome") + " " + Tr(fmt::format("res_name_{}", highest)));
+    packageNameTxt->SetText(TrOr("welcome", "Welcome") + " " + Tr(RestaurantNameKey(highest)));
     if (Prefs().GetInt(ZoneOfferController::HAS_SHOWN, ZoneOfferController::FIRST_RESTAURANT) < highest)
         Prefs().SetInt(ZoneOfferController::HAS_SHOWN, highest);
     DisplayZoneSymbol(highest);

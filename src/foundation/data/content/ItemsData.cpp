@@ -4,6 +4,7 @@
 #include "engine/text/Localization.h"
 #include "foundation/data/content/FindById.h"
 #include "foundation/data/content/RestaurantData.h"
+#include "foundation/data/content/RestaurantName.h"
 #include "foundation/data/content/TableCheck.h"
 #include "foundation/data/content/TableText.h"
 #include "foundation/data/save/GameData.h"
@@ -30,7 +31,7 @@ bool ItemData::IsUnlock(GameData& save) const {
 std::string ItemData::GetItemUnlockMessage(const std::vector<RestaurantData>& restaurants) const {
     const LevelId first = GetUnlockCondition();
     const RestaurantData* restaurant = FindById(restaurants, first.chapter);
-    return Tr("item_panel_message", first.id, restaurant ? restaurant->restaurantName : "");
+    return Tr("item_panel_message", first.id, restaurant ? Tr(RestaurantNameKey(restaurant->id)) : "");
 }
 
 void ItemData::ListFields(Fields& field) {
