@@ -83,7 +83,7 @@ TEST_F(LevelEnd, ALossIsRecordedAndAReplayCostsOneEnergy) {
     EXPECT_EQ(Levels().playedLevelData->UsedBoosterList, std::vector{ItemType::AutoServe});
     EXPECT_TRUE(Levels().items.empty());
 
-    Press("ItemMessagePanel::OnHide");
+    Press("EnergyPanel/Panel/Close");
     Data().SetEnergy(2);
     Press("LosePanelController::OnClickReplay");
     Back();
@@ -165,14 +165,13 @@ TEST_F(LevelEnd, TheTestersButtonWinsDespiteABrokenCondition) {
 
 TEST_F(LevelEnd, AnEventLevelReadsItsOwnRestaurantAndHandsNothingToTheMenu) {
     RestaurantData fair = SampleRestaurant(FIRST_EVENT_CHAPTER, {}, {SampleIngredient(BUN)});
-    fair.restaurantName = "Fair";
     UseRestaurant(fair);
     level.chapter = fair.id;
     plan.isEvent = true;
     OpenAndStart();
     Press("GameController::OnClickPause");
     Advance(0.5);
-    EXPECT_EQ(TextAt("Pause/Level"), "Fair 1-1");
+    EXPECT_EQ(TextAt("Pause/Level"), "Pizza Festival 1-1");
 
     Back();
     Game().OnClickCompleteLevel();
@@ -198,7 +197,7 @@ TEST_F(LevelEnd, PausingFreezesTheLevelUnlessAnAdIsUp) {
     const float playTime = Game().run.playTime;
     Advance(3);
     EXPECT_EQ(Game().run.playTime, playTime);
-    EXPECT_EQ(TextAt("Pause/Level"), "Test Kitchen 1-1");
+    EXPECT_EQ(TextAt("Pause/Level"), "Pizzeria 1-1");
 
     Back();
     Advance(0.3);

@@ -1,5 +1,6 @@
 #include "menus/zones/IslandElement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/data/DataController.h"
@@ -10,6 +11,9 @@ namespace {
 /// How much an island shrinks and rises on its way from the middle to an end.
 constexpr float SHRINKAGE = 0.7f;
 constexpr float RISE = 220;
+/// Islands beyond the neighbours fade out on their way to the ends, where a wide window would cut them.
+constexpr float FADE_FROM = 0.5f;
+constexpr float GONE_AT = 0.8f;
 
 struct Beat {
     float scale;
@@ -35,6 +39,8 @@ void IslandElement::UpdatePosition(float position) {
     const float distance = std::abs(offset) * 2;
     Owner().localPosition = {offset * TRACK_LENGTH, distance * RISE, 0};
     Owner().scale = Vec2(1 - distance * SHRINKAGE);
+    Owner().opacity = std::clamp((GONE_AT - distance) / (GONE_AT - FADE_FROM), 0.0f, 1.0f);
+    SetVisible(Owner().opacity > 0);
 }
 
 void IslandElement::OnClick() {

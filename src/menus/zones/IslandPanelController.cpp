@@ -75,7 +75,6 @@ void IslandPanelController::UpdateCells(float firstPosition, int firstIndex) {
         const int wrapped = CircularIndex(firstIndex + i, count);
         IslandElement& island = *pool[wrapped];
         island.Index = loop ? wrapped : firstIndex + i;
-        island.SetVisible(true);
         island.UpdatePosition(firstPosition + static_cast<float>(i) * cellInterval);
     }
 }
