@@ -8,19 +8,28 @@ namespace {
 using Call = BackEnd::Call;
 using Json = nlohmann::json;
 
+void InsertEvent(const Call& call, const std::string& name, const Json& parameters) {
+    call.db.Execute("INSERT INTO player_events (player, received, name, parameters) VALUES (?, ?, ?, ?)",
+                    {call.player, call.now.ticks, name, parameters.dump()});
+}
+
+/// Once a request is enough, since each runs in a transaction of its own.
+void ForgetOldEvents(const Call& call) {
+    call.db.Execute("DELETE FROM player_events WHERE id <= last_insert_rowid() - ?", {STORED_EVENT_LIMIT});
+}
+
 ServiceResponse StoreBatch(const Call& call) {
-    for (const Json& event : call.Body().get<Json::array_t>()) {
-        StoreEvent(call, event.at("eventName"), event.at("parameters"));
-    }
+    for (const Json& event : call.Body().get<Json::array_t>())
+        InsertEvent(call, event.at("eventName"), event.at("parameters"));
+    ForgetOldEvents(call);
     return BackEnd::Done();
 }
 
 }  // namespace
 
 void StoreEvent(const Call& call, const std::string& name, const Json& parameters) {
-    call.db.Execute("INSERT INTO player_events (player, received, name, parameters) VALUES (?, ?, ?, ?)",
-                    {call.player, call.now.ticks, name, parameters.dump()});
-    call.db.Execute("DELETE FROM player_events WHERE id <= last_insert_rowid() - ?", {STORED_EVENT_LIMIT});
+    InsertEvent(call, name, parameters);
+    ForgetOldEvents(call);
 }
 
 void AddAnalyticsRoutes(BackEnd& backEnd) {

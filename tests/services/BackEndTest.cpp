@@ -33,10 +33,12 @@ protected:
 
     HttpResponse Send(const std::string& method, const std::string& path, const std::string& body = "") {
         std::promise<HttpResponse> answer;
-        http->Send({method,
-                    services->Url() + path,
-                    {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}},
-                    body},
+        http->Send({.method = method,
+                    .url = services->Url() + path,
+                    .headers = {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}},
+                    .body = body,
+                    // A batch of thousands of events takes seconds under the thread sanitizer.
+                    .timeoutSeconds = 30},
                    [&](HttpResponse response) { answer.set_value(std::move(response)); });
         http->WaitUntilIdle(30);
         return answer.get_future().get();
