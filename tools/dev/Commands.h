@@ -16,9 +16,11 @@ void AddDriveCommand(CLI::App& program, const DriverOptions& options);
 void AddGalleryCommand(CLI::App& program, const DriverOptions& options);
 void AddGenerateCommand(CLI::App& program, const DriverOptions& options);
 void AddLevelsCommand(CLI::App& program, const DriverOptions& options);
+void AddMonkeyCommand(CLI::App& program, const DriverOptions& options);
 
 inline constexpr auto COMMANDS = {
-    AddDriveCommand, AddGalleryCommand, AddGenerateCommand, AddLevelsCommand, AddCampaignCommand, AddBenchCommand,
+    AddDriveCommand,    AddGalleryCommand, AddGenerateCommand, AddLevelsCommand,
+    AddCampaignCommand, AddMonkeyCommand,  AddBenchCommand,
 };
 
 }  // namespace sizzlyn

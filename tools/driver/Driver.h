@@ -86,6 +86,7 @@ public:
     SimulatedParts Simulation() const;
     void SetPaused(bool paused);
     const Files::Path& DataDir() const { return options.app.dataDir; }
+    Size2i WindowSize() const { return options.app.size; }
 
     /// Replaces the loaded scenes at once, as no player could.
     void LoadScene(std::string_view name);
