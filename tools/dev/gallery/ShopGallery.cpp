@@ -76,6 +76,10 @@ void LeaveFlashSale(Driver& game) {
     game.TapAction("FlashSalePanelController::OnShowQuitPanel");
 }
 
+void ShowSuperSale(Driver&) {
+    SalePackPanel(2, 1).Instantiate(PopupCanvas());
+}
+
 void ShowLastCall(Driver&) {
     SalePackPanel(7, 2).Instantiate(PopupCanvas());
 }
@@ -114,6 +118,7 @@ GalleryEntries ShopGallery() {
         InMenu("shop_starter_90", [](Driver&) { Find<StarterPackController>()->OpenStarterPackSale90(); }),
         InMenu("shop_starter_appreciation", [](Driver&) { Find<StarterPackController>()->OpenAppreciationPack(); }),
         InMenu("shop_sale_origin", Taps({"OriginPackButton"})),
+        InMenu("shop_sale_super", ShowSuperSale),
         InMenu("shop_sale_last_call", ShowLastCall),
         InMenu("shop_flash", ShowFlashSale),
         InMenu("shop_flash_quit", LeaveFlashSale),
