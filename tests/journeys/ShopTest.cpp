@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -304,7 +305,9 @@ TEST_F(ShopTest, TheSalePacksGoRoundAndOneThatIsTakenEndsItsSlot) {
     for (int step = 0; step < 6; ++step) {
         const std::string id = SalePackId(step / 3, step % 3);
         EXPECT_EQ(onSale(), id);
-        EXPECT_TRUE(Shows(step % 3 == 0 ? "OriginPackButton" : "SalePackButton"));
+        Tap(step % 3 == 0 ? "OriginPackButton" : "SalePackButton");
+        EXPECT_TRUE(game.Look().WithText(std::array{"Chef's Special", "Super Sale", "Last Call"}[step % 3]));
+        Back();
         ReturnAfter(IAPPackHelper::GetPackLifeTime(id) + 200);
     }
     EXPECT_EQ(onSale(), SalePackId(0, 0));
