@@ -35,6 +35,7 @@
 #include "shop/videos/AdsRewardController.h"
 #include "shop/videos/FreeCoinPanelController.h"
 #include "tests/support/Journey.h"
+#include "tests/support/TempDir.h"
 #include "tools/driver/Progress.h"
 #include "tools/driver/Shopping.h"
 
@@ -43,6 +44,7 @@ namespace {
 
 constexpr double HOUR = 3600, DAY = 24 * HOUR;
 constexpr int FIRST_VISIT_TUTORIAL = 202;
+constexpr std::string_view BUNDLE = "com.plonari.sizzlyn.games.bundle1";
 
 DataController& Data() {
     return *DataController::instance;
@@ -438,6 +440,33 @@ TEST_F(ShopLoggedOutTest, AVideoThatNeverComesLeavesTheLadderClosableAndTheMusic
     Back();
     EXPECT_FALSE(Shows("VideoLadder"));
     EXPECT_EQ(Data().Gold(), 0);
+}
+
+/// The cloud's catalogue lists two boosters in the first bundle but one amount.
+class ShopMisconfiguredTest : public ShopTest {
+protected:
+    ShopMisconfiguredTest() : ShopTest({.app = {.remoteConfigFile = WriteCatalogue()}}) {}
+
+    static Files::Path WriteCatalogue() {
+        static const TempDir folder;
+        const Files::Path file = folder / "remote_config.json";
+        Files::Write(file, R"({"iap_packs": "{\"packs\":[{\"id\":\"com.plonari.sizzlyn.games.bundle1\",\"price\":2.49,)"
+                           R"(\"rubyAmount\":60,\"itemIds\":[100000,102000],\"itemAmounts\":[2]}]}"})");
+        return file;
+    }
+};
+
+TEST_F(ShopMisconfiguredTest, ABundleWhoseListsDisagreeIsNotGrantedAndTheOthersStillAre) {
+    ASSERT_TRUE(game.AdvanceUntil([] { return IAPPackHelper::GetPackPrice(BUNDLE) == 2.49f; }));
+    VisitMenu(game);
+    Tap("ShopButton");
+    Tap("Bundle1/Buy");
+    errors.Expect("not granted");
+    EXPECT_EQ(Data().Ruby(), 0);
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::Anti_OverCook), 0);
+
+    Tap("Bundle2/Buy");
+    EXPECT_EQ(Data().Ruby(), 170);
 }
 
 TEST_F(ShopTest, FreeBoostersAreClaimedOnce) {
