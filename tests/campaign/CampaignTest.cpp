@@ -1,6 +1,14 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Find.h"
+#include "foundation/data/content/ItemType.h"
 #include "foundation/data/content/TutorialScene.h"
+#include "shop/offers/FlashSaleController.h"
+#include "shop/offers/FlashSalePanelController.h"
 #include "tests/support/Journey.h"
 #include "tools/dev/campaign/CampaignRun.h"
+#include "tools/dev/campaign/MenuBot.h"
+#include "tools/driver/Shopping.h"
 
 namespace sizzlyn {
 namespace {
@@ -34,6 +42,25 @@ TEST_F(CampaignTest, TheCafeCanBeLeftAndTakenUpAgainAnywhere) {
     game.Restart();
     DataController::instance->LoadLocalData();
     EXPECT_EQ(DataController::instance->GetTotalKeyGranted(), 20);
+}
+
+TEST_F(CampaignTest, AFlashSaleIsLetGoAndNotLookedAtAgain) {
+    LoadPlayer(20);
+    VisitMenu(game);
+    Find<FlashSaleController>()->DisplayFlashSale(ItemType::Double_Coin);
+    game.Advance(1);
+
+    Finger finger(game);
+    MenuBot bot(game, finger);
+    std::vector<std::string> taps;
+    finger.onTap = [&](const std::string& action) { taps.push_back(action); };
+    for (int answers = 0; answers < 4 && Find<FlashSalePanelController>(); ++answers) {
+        ASSERT_TRUE(bot.AnswerPopup());
+        game.Advance(1);
+    }
+    EXPECT_EQ(Find<FlashSalePanelController>(), nullptr);
+    EXPECT_THAT(taps,
+                testing::ElementsAre("FlashSalePanelController::OnShowQuitPanel", "FlashSalePanelController::OnHide"));
 }
 
 }  // namespace

@@ -33,12 +33,17 @@ void Finger::Reach(const Object& control) {
 bool Finger::TapAny(std::span<const std::string_view> words, std::string_view except) {
     const View view = game.Look();
     for (const std::string_view word : words) {
+        const Node* chosen = nullptr;
         for (const Node& node : view.nodes | std::views::reverse) {
             if (!node.IsTappable() || node.control->action == except) continue;
             if (node.control->action.find(word) == std::string::npos) continue;
-            Tap(node.control->action, node.rect.Centre());
-            return true;
+            // A word that is a whole action means that control, not one whose action merely begins with it.
+            if (!chosen || node.control->action == word) chosen = &node;
+            if (node.control->action == word) break;
         }
+        if (!chosen) continue;
+        Tap(chosen->control->action, chosen->rect.Centre());
+        return true;
     }
     return false;
 }

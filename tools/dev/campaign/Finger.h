@@ -23,7 +23,8 @@ public:
     /// instead; when something covers it, does nothing.
     void Reach(const Object& control);
     /// Taps the frontmost control with the first of these words that is in any tappable control's action, and tells
-    /// whether there was one. The control with the action `except` is left alone.
+    /// whether there was one. A word that is the whole action of a control picks that control over the others that
+    /// it is part of. The control with the action `except` is left alone.
     bool TapAny(std::span<const std::string_view> words, std::string_view except = {});
     bool TapAny(std::string_view word) { return TapAny({&word, 1}); }
 

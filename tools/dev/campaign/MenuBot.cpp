@@ -33,7 +33,7 @@ constexpr std::array ANSWERS{// Tutorials
                              // Gifts
                              "OnClickClaim"sv, "OnBtnClaimClick"sv,
                              // The way out
-                             "OnClickLater"sv, "Close"sv, "OnShowQuitPanel"sv, "FlashSaleController::OnHide"sv,
+                             "OnClickLater"sv, "Close"sv, "OnShowQuitPanel"sv, "FlashSalePanelController::OnHide"sv,
                              "OnHide"sv};
 
 /// The game teaches upgrades before this level, and only to a player who has bought none.
