@@ -36,10 +36,12 @@ bool Finger::TapAny(std::span<const std::string_view> words, std::string_view ex
         const Node* chosen = nullptr;
         for (const Node& node : view.nodes | std::views::reverse) {
             if (!node.IsTappable() || node.control->action == except) continue;
-            if (node.control->action.find(word) == std::string::npos) continue;
-            // A word that is a whole action means that control, not one whose action merely begins with it.
-            if (!chosen || node.control->action == word) chosen = &node;
-            if (node.control->action == word) break;
+            // A word that is a whole action means that control, not one whose action merely contains it.
+            if (node.control->action == word) {
+                chosen = &node;
+                break;
+            }
+            if (!chosen && node.control->action.find(word) != std::string::npos) chosen = &node;
         }
         if (!chosen) continue;
         Tap(chosen->control->action, chosen->rect.Centre());
