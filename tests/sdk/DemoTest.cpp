@@ -25,6 +25,12 @@ protected:
         Advance(1);
     }
 
+    ~DemoThreaded() override {
+        // The log is on, yet the stand-in's tokens, 48 hex digits, appear nowhere in it.
+        const std::scoped_lock lock(mutex);
+        EXPECT_THAT(lines, Each(Not(ContainsRegex("[0-9a-f]{48}"))));
+    }
+
     std::ptrdiff_t Count(std::string_view text) {
         const std::scoped_lock lock(mutex);
         return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
