@@ -154,8 +154,8 @@ TEST_F(AnalyticsThreaded, ASilentServerHoldsUpNeitherPauseNorQuit) {
     PauseAndResume();
     engine.Quit();
     platform.http.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::duration<double>(HttpRequest().timeoutSeconds / 2));
+    // Each batch could wait out its time-out; the window may stand still for a couple of seconds at most.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
 }
 
 TEST_F(AnalyticsThreaded, ABrowsersBatchGoesThroughTheMainThread) {
