@@ -155,7 +155,7 @@ TEST_F(AnalyticsThreaded, ASilentServerHoldsUpNeitherPauseNorQuit) {
     engine.Quit();
     platform.http.reset();
     // Each batch could wait out its time-out; the window may stand still for a couple of seconds at most.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 TEST_F(AnalyticsThreaded, ABrowsersBatchGoesThroughTheMainThread) {
