@@ -23,6 +23,7 @@
 #include "scenes/menu/RewardPanels.h"
 #include "shop/offers/DailyOfferController.h"
 #include "tests/support/Journey.h"
+#include "tools/driver/MenuStaging.h"
 #include "tools/driver/Progress.h"
 
 namespace sizzlyn {
@@ -373,6 +374,29 @@ TEST_F(MainMenu, CompletingARestaurantRewardsAndThenAsksForARating) {
     EXPECT_FALSE(Menu().isRewarding);
     EXPECT_EQ(Data().Ruby(), rubies + 40);
     EXPECT_TRUE(Shows("RateUsController"));
+}
+
+TEST_F(MainMenu, ARestaurantRewardThatTheAppDidNotLiveToGrantWaitsInItsBox) {
+    EnterZone(0, 20);
+    const int rubies = Data().Ruby();
+    Data().currentChapter = 1;
+    Menu().DelayUnlockAndCollectReward();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return Shows("RewardPanelController"); }));
+    game.Advance(2);
+    game.Restart(Driver::Ending::Kill);
+    EnterQuietMenu(game);
+    ASSERT_FALSE(Data().HasRestaurantRewarded(1));
+
+    game.TapPath("Map/Restaurant1");
+    game.TapAction("KeyBoxBtnController::OnClickBox");
+    game.TapAction("RewardPanelController::OnClickClaim");
+    EXPECT_EQ(Data().Ruby(), rubies + 40);
+    EXPECT_TRUE(Data().IsUnlimitedEnergy());
+    game.Advance(2);
+    game.Restart(Driver::Ending::Kill);
+    Data().LoadLocalData();
+    EXPECT_TRUE(Data().HasRestaurantRewarded(1));
+    EXPECT_EQ(Data().Ruby(), rubies + 40);
 }
 
 TEST_F(MainMenu, TheSideMenuOpensTheSettingsAndClosesAtAnyTouch) {

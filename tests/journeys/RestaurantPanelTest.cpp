@@ -173,7 +173,8 @@ TEST_F(RestaurantPanel, TheLastBoxCompletesTheRestaurant) {
     OpenFirstRestaurant(game, MenuTab::LEVELS);
     game.Advance(2);
     game.TapPath("KeyBox");
-    EXPECT_TRUE(game.AdvanceUntil([] { return Data().HasRestaurantRewarded(1); }, 3));
+    game.TapAction("RewardPanelController::OnClickClaim");
+    EXPECT_TRUE(Data().HasRestaurantRewarded(1));
 }
 
 TEST_F(RestaurantPanel, OnlyTheExtraJobStaysPlayableAfterThreeWins) {

@@ -31,7 +31,7 @@ void RestaurantCompletion::Celebrate() {
 }
 
 Routine RestaurantCompletion::HoldCeremony() {
-    // The reward is on record before it is shown, so leaving the map meanwhile would lose it.
+    // Leaving the map before the reward is claimed would take the popup away with it.
     menu->isRewarding = true;
     co_await UnlockAndReward(DataController::instance->currentChapter);
     menu->isRewarding = false;
@@ -43,8 +43,10 @@ Routine RestaurantCompletion::UnlockAndReward(int chapter) {
 
     Find<DetailPanelController>()->OnHide();
     co_await RealSeconds(0.2);
-    data.SetRestaurantRewarded(chapter);
     data.SetHighestRestaurant(chapter + 1);
+    // The last restaurant has no reward to wait for; any other is on record only once claimed, so that its box is
+    // still there for a player who left before that.
+    if (chapter >= MAX_RESTAURANT) data.SetRestaurantRewarded(chapter);
     co_await RealSeconds(0.2);
     map.InitiateResBtns();
     co_await RealSeconds(0.2);
@@ -52,7 +54,7 @@ Routine RestaurantCompletion::UnlockAndReward(int chapter) {
 
     if (Zones::EndsWith(chapter)) {
         map.ScrollTo(ScrollMarkAfter(chapter), map.switchZone);
-        ShowReward(ZONE_RUBIES, map.Guard([&map] { map.ShowSwitchZoneTutorial(); }));
+        ShowReward(chapter, ZONE_RUBIES, map.Guard([&map] { map.ShowSwitchZoneTutorial(); }));
         co_return;
     }
     Object* next = map.GetRestaurantById(chapter + 1);
@@ -60,12 +62,16 @@ Routine RestaurantCompletion::UnlockAndReward(int chapter) {
     if (next) unlockEffect.Instantiate(*next).DestroyAfter(2);
     PlaySfx(Sounds::UNLOCK);
     co_await RealSeconds(1);
-    ShowReward(RESTAURANT_RUBIES, [] { Find<SettingPanelController>()->OnClickRateUs(); });
+    ShowReward(chapter, RESTAURANT_RUBIES, [] { Find<SettingPanelController>()->OnClickRateUs(); });
 }
 
-void RestaurantCompletion::ShowReward(int rubies, std::function<void()> onClose) {
+void RestaurantCompletion::ShowReward(int chapter, int rubies, std::function<void()> then) {
+    const auto record = [chapter, then = std::move(then)] {
+        DataController::instance->SetRestaurantRewarded(chapter);
+        if (then) then();
+    };
     Find<IRewardPanel>()->Init(
-        {.ruby = rubies, .unlimitedEnergyMinutes = ENERGY_MINUTES, .canDouble = true, .onClose = std::move(onClose)});
+        {.ruby = rubies, .unlimitedEnergyMinutes = ENERGY_MINUTES, .canDouble = true, .onClose = record});
 }
 
 }  // namespace sizzlyn

@@ -20,7 +20,8 @@ public:
 private:
     Routine HoldCeremony();
     Routine UnlockAndReward(int chapter);
-    void ShowReward(int rubies, std::function<void()> onClose);
+    /// The reward is recorded as it is claimed, before `then` runs.
+    void ShowReward(int chapter, int rubies, std::function<void()> then);
 };
 
 }  // namespace sizzlyn
