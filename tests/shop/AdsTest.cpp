@@ -158,6 +158,17 @@ TEST_F(AdsTest, TheAdapterPaysOnlyAFinishedVideoAndReportsEachImpression) {
     EXPECT_TRUE(adapter->IsInterstitialAdsReady());
 }
 
+TEST_F(AdsTest, AnAdThatOutlivesTheAdapterTellsNoOne) {
+    adapter->Init();
+    bool isHeard = false;
+    adapter->ShowVideoAds([&] { isHeard = true; }, [&] { isHeard = true; });
+    adapter->DestroyObject();
+    Step();
+    Mediation().Close(true);
+    Advance(1);
+    EXPECT_FALSE(isHeard);
+}
+
 TEST_F(AdsTest, OnlyAShortConsentStringRefuses) {
     using enum IronsourceAdsController::System;
     EXPECT_TRUE(IronsourceAdsController::IsCMPConsent(Ios));
