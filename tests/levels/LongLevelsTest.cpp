@@ -1,3 +1,5 @@
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "tests/levels/Chapters.h"
@@ -15,6 +17,20 @@ TEST_P(LongLevels, TheBotWinsEveryRound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongLevels, ChapterTest::All(), testing::PrintToStringParamName());
+
+// Before it, the customers of a new player wait for ever. Walk-throughs and panels are still answered.
+TEST(FirstChapter, APlayerWhoNeverTapsLosesFromTheSixthLevelOn) {
+    constexpr int FIRST_WITH_IMPATIENT_CUSTOMERS = 6;
+    const Course course(*FindKitchen(1));
+    const ChapterTables tables = ChapterTables::Read(1);
+    Rehearsal rehearsal(course, tables.restaurant);
+    for (const LevelData& level : std::span(tables.levels).subspan(FIRST_WITH_IMPATIENT_CUSTOMERS - 1)) {
+        for (int state = 0; state < LevelData::COLUMNS; ++state) {
+            EXPECT_EQ(rehearsal.Play(level, state, {.tapsPerSecond = 0}).result, Outcome::Result::Lost)
+                << "level " << level.id << ", state " << state;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace sizzlyn
