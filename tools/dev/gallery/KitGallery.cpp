@@ -1,5 +1,9 @@
+#include <cmath>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "engine/widgets/Carousel.h"
 #include "foundation/data/content/ItemType.h"
 #include "foundation/data/content/RewardItem.h"
 #include "foundation/ui/panels/UIController.h"
@@ -62,16 +66,55 @@ void ShowLists(Object& column) {
     }
 }
 
+/// Offers that snap into place one at a time, with the next one peeking in at the side.
+void ShowOffers(Object& column) {
+    constexpr float PITCH = 380;
+    Object& window = AddGroup(column, "Offers", {0, -196, 440, 300});
+    window.clipsChildren = true;
+    auto& carousel = window.Add<Carousel>();
+    carousel.itemCount = 3;
+    carousel.itemPitch = PITCH;
+
+    const struct {
+        std::string_view art, chest;
+        int amount;
+        const char* sale;
+    } offers[] = {{"ui/card_blue", "icons/ruby_pile_4", 950, "-50%"},
+                  {"ui/card_gold", "icons/gold_pile_4", 25000, "-30%"},
+                  {"ui/card_green", "icons/ruby_pile_2", 120, "-20%"}};
+    std::vector<Ref<Object>> cards;
+    // The first is drawn last, so that its sticker lies over the next card.
+    for (int index = std::size(offers) - 1; index >= 0; --index) {
+        const auto& [art, chest, amount, sale] = offers[index];
+        Object& offer = AddCard(window, "Offer", {0, -16, 360, 220}, art);
+        AddPicture(offer, "Chest", {-78, 6, 180, 150}, chest);
+        AddText(offer, "Amount", {90, -20, 160, 90}, amount, PRIZE);
+        AddSticker(offer, "Sale", {Anchors::TOP_RIGHT, -30, -14, 120, 120}, Plain(sale));
+        cards.insert(cards.begin(), offer);
+    }
+
+    Object& dots = AddRow(column, "Dots", {0, -358, 120, 20}, 12);
+    std::vector<Ref<Image>> lights;
+    for (std::size_t index = 0; index < cards.size(); ++index)
+        lights.emplace_back(AddPicture(dots, "Dot", {0, 0, 18, 18}, "ui/circle"));
+
+    carousel.onPositionChanged.Connect(carousel, [cards, lights](float position) {
+        for (std::size_t index = 0; index < cards.size(); ++index) {
+            const float away = static_cast<float>(index) - position;
+            cards[index]->localPosition.x = away * PITCH;
+            lights[index]->color = std::abs(away) < 0.5f ? Palette::BLUE : Palette::FADED;
+        }
+    });
+    carousel.JumpTo(0);
+}
+
 void ShowScripts(Object& column) {
     Object& lines = AddColumn(AddInset(column, "Scripts", {0, 130, 440, 430}), "Lines", Anchors::FILL, 2);
     for (const char* line :
          {"Bon appétit!", "Chúc ngon miệng!", "Приятного аппетита!", "祝你好胃口！", "召し上がれ！", "맛있게 드세요!"})
         AddText(lines, "Line", {0, 0, 400, 62}, Plain(line));
 
-    Object& offer = AddCard(column, "Offer", {0, -222, 440, 240}, "ui/card_blue");
-    AddPicture(offer, "Chest", {-85, 10}, "icons/ruby_pile_4");
-    AddText(offer, "Amount", {115, -20, 170, 90}, 950, PRIZE);
-    AddSticker(offer, "Sale", {Anchors::TOP_RIGHT, -44, -26, 140, 140}, Plain("-50%"));
+    ShowOffers(column);
 }
 
 void ShowWidgets(Object& canvas) {
