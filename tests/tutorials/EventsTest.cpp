@@ -60,11 +60,21 @@ TEST_F(TutorialEvents, ARuleIsExplainedOnceEvenIfTheAppIsKilled) {
     EXPECT_FALSE(IsRunning());
 }
 
-TEST_F(TutorialEvents, TheGameGoesOnOnlyAfterTheLastOfTwoPopups) {
+TEST_F(TutorialEvents, TwoPopupsAreReadOneAfterTheOtherAndOnlyTheLastLetsTheGameGoOn) {
+    const auto pages = [this] {
+        std::vector<std::string> shown;
+        for (const Node& node : game.Look().nodes)
+            if (node.text && node.path.ends_with("Speech/Text")) shown.push_back(node.text->shown);
+        return shown;
+    };
     Boot();
     StartLevel(1, 1);
+    game.Advance(1);
+    EXPECT_THAT(pages(), testing::ElementsAre(testing::HasSubstr("against the clock")));
+
     game.TapAction(DISMISS_RULE);
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_THAT(pages(), testing::ElementsAre(testing::HasSubstr("nothing may burn")));
     game.TapAction(DISMISS_RULE);
     EXPECT_TRUE(IsRunning());
 }

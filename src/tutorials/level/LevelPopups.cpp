@@ -1,5 +1,6 @@
 #include "tutorials/level/LevelPopups.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/scene/Find.h"
@@ -24,8 +25,19 @@ void LevelPopup::OnCreate() {
 }
 
 void LevelPopup::Interrupt(const Remark& remark, Action onTap) {
-    PopUp(remark, std::move(onTap));
+    PopUpInTurn(remark, std::move(onTap));
     Time::SetScale(0);
+}
+
+void LevelPopup::PopUpInTurn(const Remark& remark, Action onTap) {
+    const auto isShowing = [this](const LevelPopup* other) {
+        return other != this && !other->isAnswered && !other->waiting;
+    };
+    if (std::ranges::any_of(FindAll<LevelPopup>(), isShowing)) {
+        waiting = Page{remark, std::move(onTap)};
+        return;
+    }
+    PopUp(remark, std::move(onTap));
 }
 
 bool LevelPopup::Resume() {
@@ -34,6 +46,8 @@ bool LevelPopup::Resume() {
     for (LevelPopup* other : FindAll<LevelPopup>()) {
         if (other->isAnswered) continue;
         other->blocksBackKey |= blocksBackKey;
+        if (std::optional<Page> next = std::exchange(other->waiting, std::nullopt))
+            other->PopUp(next->remark, std::move(next->onTap));
         return true;
     }
     Time::SetScale(1);
@@ -52,8 +66,8 @@ void ConditionTutorialPanelController::OnClick() {
 }
 
 void ConditionViolatePanelController::Init(Vec3 maskPos, std::string_view message) {
-    PopUp({.kind = Kind::Regret, .text = message, .area = AreaAround(maskPos, VIOLATION_SIZE)},
-          Call<&ConditionViolatePanelController::OnClick>(*this));
+    PopUpInTurn({.kind = Kind::Regret, .text = message, .area = AreaAround(maskPos, VIOLATION_SIZE)},
+                Call<&ConditionViolatePanelController::OnClick>(*this));
     StartRoutine(DelayStop());
 }
 

@@ -17,14 +17,23 @@ protected:
     explicit LevelPopup(bool blocksBackKey = true) : blocksBackKey(blocksBackKey) {}
 
     void Interrupt(const Remark& remark, Action onTap);
+    /// Shows the page now, or once the popups that came first are answered: two that arrive together, such as a
+    /// level's limit and its rule, are read one after the other.
+    void PopUpInTurn(const Remark& remark, Action onTap);
     /// Lets the game go on, unless another of these is still to be read. True only the first time.
     bool Resume();
 
 private:
+    struct Page {
+        Remark remark;
+        Action onTap;
+    };
+
     void OnCreate() final;
 
     bool blocksBackKey;
     bool isAnswered = false;
+    std::optional<Page> waiting;
 };
 
 /// States a rule of the level.
