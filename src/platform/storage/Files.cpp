@@ -52,6 +52,12 @@ private:
     int number;
 };
 
+/// The name of each temporary file that a write of `path` makes begins with this, and six characters follow.
+std::string TemporaryPrefix(const Path& path) {
+    return fmt::format(".{}.", path.filename().string());
+}
+constexpr std::string_view TEMPORARY_SUFFIX = "XXXXXX";
+
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
@@ -63,7 +69,7 @@ std::error_code Replace(const Path& path, std::string_view bytes) {
     if (error) return error;
 
     // A name of its own, so that two writers of one file cannot mix their bytes.
-    std::string temporary = folder / fmt::format(".{}.XXXXXX", path.filename().string());
+    std::string temporary = folder / (TemporaryPrefix(path) + std::string(TEMPORARY_SUFFIX));
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.IsOpen()) return LastError();
     if (!file.WriteAll(bytes) || !file.Sync() || rename(temporary.c_str(), path.c_str()) != 0) {
@@ -97,6 +103,14 @@ bool Write(const Path& path, std::string_view bytes) {
 
 bool WriteQuietly(const Path& path, std::string_view bytes) {
     return !Replace(path, bytes);
+}
+
+void RemoveLeftovers(const Path& path) {
+    const std::string prefix = TemporaryPrefix(path);
+    for (const Path& file : List(path.has_parent_path() ? path.parent_path() : ".")) {
+        const std::string name = file.filename().string();
+        if (name.size() == prefix.size() + TEMPORARY_SUFFIX.size() && name.starts_with(prefix)) Remove(file);
+    }
 }
 
 std::optional<Path> SetAside(const Path& path) {

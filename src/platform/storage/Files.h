@@ -22,6 +22,10 @@ bool Write(const Path& path, std::string_view bytes);
 /// The same without the log line, for a file whose loss costs the player nothing.
 bool WriteQuietly(const Path& path, std::string_view bytes);
 
+/// Removes the temporary files that writes of `path` left behind when their process died. Only while nothing else is
+/// writing that file.
+void RemoveLeftovers(const Path& path);
+
 /// Moves an unreadable file out of the way, to a name that begins with its own and is not yet taken.
 std::optional<Path> SetAside(const Path& path);
 /// Removes a file, or a folder with all that is in it. True when it is gone, or never was there.

@@ -140,6 +140,27 @@ TEST_F(SaveFileTest, KillingAProcessThatSavesInALoopLeavesOneSaveOrTheOther) {
         seen.insert(bytes);
     }
     EXPECT_EQ(seen.size(), 2u) << "the process never got as far as saving";
+
+    // A kill in the middle of a write leaves its temporary file, which the next load clears away.
+    ASSERT_TRUE(file.Load<GameData>());
+    EXPECT_THAT(Files::List(folder.Path()), testing::ElementsAre(file.Path()));
+}
+
+TEST_F(SaveFileTest, ALoadClearsOnlyTheTemporaryFilesOfItsOwnFile) {
+    ASSERT_TRUE(file.Save(SaveWith(1)));
+    const std::string gone = ".data.dat.Ab3xYz";
+    const std::string kept[] = {
+        "data.dat",        "data.dat.unreadable", ".data.dat.unreadable", ".event_data.dat.Ab3xYz",
+        ".data.dat.Ab3xY", "x.data.dat.Ab3xYz"};
+    for (const std::string& name : kept) {
+        if (name != "data.dat") Files::Write(folder.Path() / name, "other");
+    }
+    Files::Write(folder.Path() / gone, "cut short");
+
+    EXPECT_EQ(file.Load<GameData>().value().gold, 1);
+    std::vector<std::string> left;
+    for (const Files::Path& path : Files::List(folder.Path())) left.push_back(path.filename().string());
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace sizzlyn {
 
 void SaveFile::Read(const std::function<bool(std::string_view, std::string&)>& parse) {
     holdsUnreadable = false;
+    // A write that was cut short by the end of the process leaves its temporary file.
+    Files::RemoveLeftovers(path);
     if (!Files::Exists(path)) return;
 
     const auto bytes = Files::Read(path);
