@@ -11,6 +11,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverlo
 add_compile_options(-Wno-deprecated-declarations) # Clang reports the inside of Debian 12's std::stable_sort
 
 set(SIZZLYN_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty")
+option(SIZZLYN_FUZZERS "Build the fuzzers, which need fuzzer-no-link among the sanitizers" OFF)
 if(SIZZLYN_SANITIZERS)
     add_compile_options(-fsanitize=${SIZZLYN_SANITIZERS} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${SIZZLYN_SANITIZERS})
