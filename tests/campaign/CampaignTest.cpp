@@ -3,6 +3,7 @@
 #include "engine/scene/Find.h"
 #include "foundation/data/content/ItemType.h"
 #include "foundation/data/content/TutorialScene.h"
+#include "progression/truck/IceCreamController.h"
 #include "shop/offers/FlashSaleController.h"
 #include "shop/offers/FlashSalePanelController.h"
 #include "tests/support/Journey.h"
@@ -24,6 +25,8 @@ TEST_F(CampaignTest, ANewPlayerIsLedThroughEveryLessonOfTheCafe) {
     EXPECT_TRUE(data.IsUnlimitedEnergy()) << "the restaurant's reward";
     for (const int level : {1, 8, 10, 13})
         EXPECT_TRUE(data.IsTutorialCompleted(TutorialScene::Of({1, level})->TutorialId())) << level;
+    // The ice cream of the tenth level's lesson comes out of the batch that the truck's own lesson claimed.
+    EXPECT_EQ(data.GetItemQuantity(ItemType::IceCream), IceCreamController::ICECREAM_AMOUNT_MILESTONE[0] - 1);
 
     const std::pair<const char*, int> LESSONS[] = {
         {"PlayBtnTutorialPanel::OnClick", 1},      {"UpgradeTutorial::OnClickUpgrade", 2},
