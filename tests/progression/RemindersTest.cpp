@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/Localization.h"
+#include "foundation/data/WallClock.h"
 #include "platform/notifications/NotificationSchedule.h"
 #include "progression/reminders/PushNotification.h"
 #include "tests/progression/ProgressionTest.h"
@@ -67,12 +68,23 @@ TEST_F(Reminders, WhatThePlayerWaitsForTakesANearbySlotOncePerRun) {
     Data().SetEnergy(2);
     GrantKeys(12);
     Data().SetIceCreamDuration(8 * HOUR);
+    Data().SetIceCreamTimeStamp(WallClock::Now());
     EXPECT_THAT(Schedule(), ElementsAre("3 08:00", "2 12:10", "2 18:40", "4 08:00", "4 12:00", "6 08:00"));
     EXPECT_EQ(TitleOf(1), Tr("PushNotificationType_Energ_title"));
     EXPECT_EQ(TitleOf(2), Tr("PushNotificationType_IceCream_title"));
 
     Data().SetEnergy(5);
     EXPECT_EQ(Schedule().at(1), "2 12:10");
+}
+
+TEST_F(Reminders, TheTruckIsDueByTheTimeLeftWhenItWasLastCounted) {
+    LaunchAt(TOKYO, 2, 7, 10);
+    GrantKeys(12);
+    // Three hours were left two hours ago, when the truck's panel was last open.
+    Data().SetIceCreamDuration(3 * HOUR);
+    Data().SetIceCreamTimeStamp(WallClock::Now() - 2 * HOUR);
+    EXPECT_EQ(Schedule().at(0), "2 08:10");
+    EXPECT_EQ(TitleOf(0), Tr("PushNotificationType_IceCream_title"));
 }
 
 TEST_F(Reminders, AreKeptInAFileAndFallDueOnce) {
