@@ -71,6 +71,7 @@ TEST_F(Rewards, TheTruckTeachesItsClaimAndCountsTheTimeAway) {
     Data().SaveData(false);
     Relaunch(3 * HOUR);
     VisitMenu(game);
+    EXPECT_TRUE(Shows("TruckPlot/Ready"));
     OpenTruck();
     game.TapAction("IceCreamController::OnBtnClaimClick");
     EXPECT_EQ(TextAt("Stock/Text"), "20/20");

@@ -9,6 +9,7 @@
 #include "engine/text/Localization.h"
 #include "engine/widgets/Label.h"
 #include "foundation/data/DataController.h"
+#include "foundation/data/WallClock.h"
 #include "foundation/data/content/ItemType.h"
 #include "foundation/online/APIController.h"
 #include "foundation/ui/AudioController.h"
@@ -43,6 +44,11 @@ bool IsReady() {
     return Data().IceCreamDuration() <= 0;
 }
 
+/// The stored countdown is brought up to date only while the panel counts it, so the time since its stamp counts too.
+bool IsReadyByNow() {
+    return Data().IceCreamDuration() <= WallClock::WholeSecondsSince(Data().IceCreamTimeStamp());
+}
+
 std::string SkinOfLevel() {
     return std::to_string(Level() + 1);
 }
@@ -72,7 +78,7 @@ void IceCreamController::InitIceCreamTruck() {
     const bool isUnlocked = Data().IsItemUnlocked(ItemType::IceCream);
     Onmaxlevel();
     truckPlot->SetActive(isUnlocked);
-    notification->SetActive(isUnlocked && IsReady());
+    notification->SetActive(isUnlocked && IsReadyByNow());
     if (!isUnlocked) return;
 
     SetTextIceCream();
