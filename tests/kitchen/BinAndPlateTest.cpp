@@ -1,3 +1,4 @@
+#include "engine/draw/Placement.h"
 #include "engine/scene/Find.h"
 #include "kitchen/dispensers/BunMachine.h"
 #include "kitchen/pizza/PizzaMachineController.h"
@@ -110,6 +111,19 @@ TEST_F(BinsAndPlates, AutomaticDispensersFillOnePlateAfterAnother) {
         EXPECT_EQ(Dishes(), (std::vector{base, base, 0}));
         Advance(2);
         EXPECT_EQ(FindAll<Food>().size(), 3u) << "the flying stand-ins are gone";
+    }
+}
+
+TEST_F(BinsAndPlates, ABunDispenserDarkensWhileItIsPressedEvenWhenTheFingerSlidesOff) {
+    Open(Kind::GrillPorkMachine);
+    const Image& bun = *Station(BASE).root->Get<BunMachine>()->ingredientSprite;
+    const Vec2 at = Placement::OfWorld().toWindow.Apply(Vec2(Station(BASE).TapPosition()));
+    for (const Vec2& liftedAt : {at, at + Vec2(400, -300)}) {
+        Touch(PointerEvent::Phase::Down, at);
+        EXPECT_NE(bun.color, Color());
+        Touch(PointerEvent::Phase::Move, liftedAt);
+        Touch(PointerEvent::Phase::Up, liftedAt);
+        EXPECT_EQ(bun.color, Color());
     }
 }
 

@@ -21,8 +21,9 @@ void TapArea::OnPress(const Pointer&) {
     Tell(&ISelectable::OnSelect);
 }
 
-void TapArea::OnRelease(const Pointer&, bool isTap) {
-    if (isTap) Tell(&ISelectable::OnSelectUp);
+void TapArea::OnRelease(const Pointer&, bool) {
+    // Also when the finger slid off, so that what the press changed is put back.
+    Tell(&ISelectable::OnSelectUp);
 }
 
 void TapArea::Tell(void (ISelectable::*handler)()) const {

@@ -11,7 +11,7 @@ public:
 
     /// The finger has come down.
     virtual void OnSelect() = 0;
-    /// It has been lifted again over the area.
+    /// It has been lifted again, over the area or not.
     virtual void OnSelectUp() {}
 };
 
