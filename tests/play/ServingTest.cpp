@@ -90,6 +90,25 @@ TEST_F(Serving, OnlyAPromptOrderEarnsAHeartWhichFliesToTheBoard) {
     EXPECT_EQ(TextAt("Objective/Bar/Text"), "1/10");
 }
 
+TEST_F(Serving, ATopUpStopsAtFullPatienceAndTheHeartShowsOnlyAboveHalf) {
+    UseWave("12", 1);
+    level.objectiveType[0] = ObjectiveKind::Hearts;
+    Open();
+    CustomerController& customer = *AwaitCustomers(1)[0];
+    const Object& heart = *customer.seatTarget->heartIcon;
+    EXPECT_TRUE(heart.IsActiveSelf());
+
+    Advance(2);
+    Serve(BUN);
+    EXPECT_NEAR(customer.RemainTime(), customer.WaitTime(), 0.1f);
+
+    Advance(16);
+    EXPECT_FALSE(heart.IsActiveSelf());
+    customer.OnIceCreamActive();
+    Step();
+    EXPECT_TRUE(heart.IsActiveSelf());
+}
+
 TEST_F(Serving, CombosPayFromTheThirdDishWrapAfterTheFifthAndTimeOut) {
     UseWave("111_111_111", 3);
     Levels().AddItem(ItemType::Double_Coin);
