@@ -42,6 +42,7 @@ TEST_F(CampaignTest, TheCafeCanBeLeftAndTakenUpAgainAnywhere) {
     campaign.Complete(1);
 
     EXPECT_GT(campaign.Total().restarts, 10);
+    EXPECT_GT(campaign.CheckedLoads(), 10);
     game.Restart();
     DataController::instance->LoadLocalData();
     EXPECT_EQ(DataController::instance->GetTotalKeyGranted(), 20);

@@ -43,6 +43,7 @@ void Driver::Step() {
     WaitForNetwork();
     engine.Step(static_cast<float>(FRAME_SECONDS));
     WaitForNetwork();
+    if (afterStep) afterStep();
     if (engine.IsQuitRequested()) Quit();
 }
 

@@ -99,6 +99,9 @@ public:
     /// Ends the app and launches it again on the same data folder and keyring, with the wall clock as it then stands.
     void Restart(Ending ending = Ending::Quit, double secondsAway = 0);
 
+    /// Runs after each frame, to look at what it did. It may throw `DriverError`.
+    std::function<void()> afterStep;
+
 private:
     void Launch(std::shared_ptr<ISecrets> keyring);
     Engine& RunningEngine();

@@ -7,11 +7,14 @@
 namespace sizzlyn {
 namespace {
 
-std::string Describe(const CampaignRun::Tally& tally) {
+std::string Describe(const CampaignRun& campaign) {
+    const CampaignRun::Tally& tally = campaign.Total();
     DataController& data = *DataController::instance;
-    return fmt::format("{} keys, {} gold, {} rubies; {} wins, {} losses and {} restarts in {:.1f} hours of play",
-                       data.GetTotalKeyGranted(), data.Gold(), data.Ruby(), tally.wins, tally.losses, tally.restarts,
-                       tally.seconds / 3600);
+    return fmt::format(
+        "{} keys, {} gold, {} rubies; {} wins, {} losses and {} restarts ({} kills, {} loads of the last "
+        "save) in {:.1f} hours of play",
+        data.GetTotalKeyGranted(), data.Gold(), data.Ruby(), tally.wins, tally.losses, tally.restarts, tally.kills,
+        campaign.CheckedLoads(), tally.seconds / 3600);
 }
 
 void Run(const DriverOptions& driverOptions, CampaignOptions options, int lastChapter) {
@@ -28,7 +31,7 @@ void Run(const DriverOptions& driverOptions, CampaignOptions options, int lastCh
             throw DriverError(
                 fmt::format("chapter {}: {}; repeat with --seed {}", chapter, failure.what(), driverOptions.seed));
         }
-        fmt::print("chapter {:>2}: {}\n", chapter, Describe(campaign.Total()));
+        fmt::print("chapter {:>2}: {}\n", chapter, Describe(campaign));
         std::fflush(stdout);
     }
     game.Quit();

@@ -31,6 +31,7 @@ CampaignRun::CampaignRun(Driver& game, CampaignOptions options)
       dice(this->options.seed),
       finger(game),
       menus(game, finger),
+      saves(game),
       listener([this](Log::Level level, std::string_view line) {
           if (level == Log::Level::Error && firstError.empty()) firstError = line;
       }) {
@@ -80,8 +81,9 @@ void CampaignRun::PlayLevel(bool isCutShort) {
 
 void CampaignRun::Restart() {
     const auto ending = dice.Range(0, 2) == 0 ? Driver::Ending::Quit : Driver::Ending::Kill;
-    game.Restart(ending, dice.Range(0.0f, LONGEST_ABSENCE_SECONDS));
+    saves.Restart(ending, dice.Range(0.0f, LONGEST_ABSENCE_SECONDS));
     ++tally.restarts;
+    if (ending == Driver::Ending::Kill) ++tally.kills;
     secondsSinceLevel = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "tools/dev/campaign/MenuBot.h"
+#include "tools/dev/campaign/SaveCheck.h"
 
 namespace sizzlyn {
 
@@ -27,6 +28,8 @@ public:
         int wins = 0;
         int losses = 0;
         int restarts = 0;
+        /// Of the restarts, those that ended the app without a chance to save.
+        int kills = 0;
         /// Spent with the game in front, as the player would count them.
         double seconds = 0;
         /// Outside the kitchens, by action.
@@ -39,6 +42,8 @@ public:
     /// game logs an error or the way on is barred.
     void Complete(int chapter);
     const Tally& Total() const { return tally; }
+    /// Of the restarts, those after which the next app was seen to load the last save whole.
+    int CheckedLoads() const { return saves.CheckedLoads(); }
 
 private:
     /// Tells whether there was anything but the menu itself to attend to.
@@ -54,6 +59,7 @@ private:
     Random dice;
     Finger finger;
     MenuBot menus;
+    SaveCheck saves;
     std::string firstError;
     Log::Listener listener;
     Tally tally;
