@@ -1,3 +1,4 @@
+#include <csignal>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -5,6 +6,9 @@
 #include <sys/wait.h>
 
 #include "engine/Host.h"
+#include "foundation/data/DataController.h"
+#include "foundation/data/EventDataController.h"
+#include "foundation/data/save/SaveStream.h"
 #include "tests/support/ErrorLog.h"
 #include "tests/support/TempDir.h"
 #include "tools/dev/drive/Conversation.h"
@@ -114,6 +118,42 @@ TEST_F(Programs, OneSeedDrawsTheSamePictureAndSaysTheSame) {
     const auto [status, output] = Shell(R"(for run in a b; do
         printf 'advance 1\ntap 9 9\nadvance 4\nview\nstate\nshot %s\n' $run.png |
             sizzlyn-dev --seed 7 drive --size 320x180 >$run.txt || exit; done; cmp a.png b.png && cmp a.txt b.txt)");
+    EXPECT_EQ(status, 0) << output;
+}
+
+/// The record in a save file, when the file is there and whole.
+std::optional<GameData> ReadSave(const Files::Path& file) {
+    const auto bytes = Files::Read(file);
+    const auto json = bytes ? SaveStream::Unwrap(*bytes) : std::nullopt;
+    return json ? FromJson<GameData>(*json) : std::nullopt;
+}
+
+TEST_F(Programs, AGameKilledAtAnyMomentLeavesWholeSavesThatTheNextOneTakesUp) {
+    const Files::Path main = folder / "save" / DataController::FILE_NAME;
+    const Files::Path event = folder / "save" / EventDataController::FILE_NAME;
+    int wins = 0;
+    // A slow build may need more rounds to come as far as a win.
+    for (int round = 0; round < 12 || (wins == 0 && round < 40); ++round) {
+        // Each kill comes a prime number of milliseconds later than the one before, to land at ever other points of
+        // the work.
+        const auto [status, output] =
+            Shell(fmt::format("sizzlyn-dev --data-dir save --seed {} campaign --through 1 & sleep {:.3f}; kill -9 $!; "
+                              "wait $!",
+                              round, 0.3 + 0.113 * round));
+        ASSERT_THAT(status, testing::AnyOf(0, 128 + SIGKILL)) << output;
+        if (wins == 0 && !Files::Exists(main)) continue;  // killed before its first save
+
+        const auto record = ReadSave(main);
+        ASSERT_TRUE(record) << "round " << round << " left no whole save";
+        ASSERT_TRUE(!Files::Exists(event) || ReadSave(event)) << "round " << round << " left a broken event save";
+        int winsNow = 0;
+        for (const LevelState& state : record->levelStates) winsNow += state.level;
+        ASSERT_GE(winsNow, wins) << "round " << round << " lost what was saved";
+        wins = winsNow;
+    }
+    EXPECT_GT(wins, 0) << "no round got as far as a win";
+
+    const auto [status, output] = Shell("sizzlyn-dev --data-dir save --seed 99 campaign --through 1");
     EXPECT_EQ(status, 0) << output;
 }
 
