@@ -128,7 +128,10 @@ std::optional<GameData> ReadSave(const Files::Path& file) {
     return json ? FromJson<GameData>(*json) : std::nullopt;
 }
 
-TEST_F(Programs, AGameKilledAtAnyMomentLeavesWholeSavesThatTheNextOneTakesUp) {
+// A sanitizer's build is too slow to come as far as a win between the kills.
+using LongPrograms = Programs;
+
+TEST_F(LongPrograms, AGameKilledAtAnyMomentLeavesWholeSavesThatTheNextOneTakesUp) {
     const Files::Path main = folder / "save" / DataController::FILE_NAME;
     const Files::Path event = folder / "save" / EventDataController::FILE_NAME;
     int wins = 0;
