@@ -1,9 +1,11 @@
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/draw/Art.h"
 #include "engine/draw/ColorFill.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "platform/storage/Assets.h"
 #include "tests/support/EngineTest.h"
@@ -68,6 +70,17 @@ TEST_F(DrawingTest, FillsShowTheirShareAndGreyHasNoColour) {
     const std::uint32_t grey = ColourAt(0, -20);
     EXPECT_NE(grey, 0u);
     EXPECT_EQ(grey, (grey & 0xff) * 0x010101);
+}
+
+TEST_F(DrawingTest, ArtCountsAsRasterisedOnceAndNotWhenItIsDrawnFromTheCache) {
+    const TextureCache& textures = *Engine::Get().textures;
+    Spawn<Image>("icons/coin");
+    const std::int64_t before = textures.RasterisedPixels();
+    Screenshot();
+    const std::int64_t once = textures.RasterisedPixels() - before;
+    EXPECT_GT(once, 0);
+    Screenshot();
+    EXPECT_EQ(textures.RasterisedPixels() - before, once);
 }
 
 TEST_F(DrawingTest, AnAnimatorMovesWhatIsSeenAndGoesOnToItsNextState) {

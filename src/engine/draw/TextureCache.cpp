@@ -45,6 +45,7 @@ TextureCache::Entry& TextureCache::EntryFor(const Look& look) {
 void TextureCache::Store(Entry& entry, const std::optional<Bitmap>& bitmap) {
     entry.isRasterised = true;
     if (bitmap) {
+        rasterisedPixels += std::int64_t{bitmap->size.x} * bitmap->size.y;
         entry.texture = renderer.CreateTexture(*bitmap);
     } else {
         Log::Error("The picture \"{}\" cannot be drawn", entry.look.art->name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     /// Frees all that was not requested since the last call, and rasterises what was, on every core.
     void KeepOnlyRequested();
 
+    /// All that has been rasterised, ahead or on the spot.
+    std::int64_t RasterisedPixels() const { return rasterisedPixels; }
+
 private:
     struct Entry {
         Look look;
@@ -46,6 +50,7 @@ private:
     IRenderer& renderer;
     /// Each picture's looks, the most recently used first.
     std::unordered_map<const Art*, std::vector<Entry>> entries;
+    std::int64_t rasterisedPixels = 0;
 };
 
 }  // namespace sizzlyn
