@@ -52,5 +52,17 @@ TEST_F(OpenLevelTest, EntersMainEventAndTutorialScenesOnceTheSaveIsLoaded) {
     EXPECT_EQ(CurrentLevel(), (LevelId{51, 3}));
 }
 
+TEST_F(OpenLevelTest, WalksIntoALevelBehindTheLoadingScene) {
+    DataController::instance->LoadData();
+    bool hasShownLoading = false;
+    Scenes().Register(SceneNames::LOADING, [&hasShownLoading](Object&) { hasShownLoading = true; });
+
+    WalkIntoLevel(game, {2, 2});
+    EXPECT_TRUE(hasShownLoading);
+    EXPECT_EQ(Scenes().LoadedNames(), std::vector<std::string>{"Restaurant16"});
+    EXPECT_EQ(CurrentLevel(), (LevelId{2, 2}));
+    EXPECT_THROW(WalkIntoLevel(game, {2, 99}), DriverError);
+}
+
 }  // namespace
 }  // namespace sizzlyn

@@ -24,8 +24,10 @@ void RequireLevel(LevelId level) {
     }
 }
 
+enum class Way { AtOnce, ThroughLoading };
+
 /// Without a table of its own, the level has the built-in one.
-void Enter(Driver& game, LevelId level, std::string_view scene, LevelDataPtr table = nullptr) {
+void Enter(Driver& game, LevelId level, std::string_view scene, LevelDataPtr table = nullptr, Way way = Way::AtOnce) {
     if (!Scenes().IsRegistered(scene)) throw DriverError(fmt::format("there is no scene {}", scene));
     // A change of scene that is under way would end by replacing this one.
     game.AdvanceUntil([] { return !SceneController::instance->IsChangingScene(); });
@@ -34,7 +36,12 @@ void Enter(Driver& game, LevelId level, std::string_view scene, LevelDataPtr tab
     LevelDataController::instance->LoadLevel(level.chapter, level.id);
     if (table) LevelDataController::instance->currentLevel = std::move(table);
     Time::SetScale(1);
-    game.LoadScene(scene);
+    if (way == Way::AtOnce) {
+        game.LoadScene(scene);
+    } else {
+        SceneController::instance->LoadScene(scene, false);
+        game.WaitForScene(scene);
+    }
 }
 
 }  // namespace
@@ -42,6 +49,11 @@ void Enter(Driver& game, LevelId level, std::string_view scene, LevelDataPtr tab
 void OpenLevel(Driver& game, LevelId level) {
     RequireLevel(level);
     Enter(game, level, ProgressOf(level.chapter).GetGamePlayScene(level.chapter));
+}
+
+void WalkIntoLevel(Driver& game, LevelId level) {
+    RequireLevel(level);
+    Enter(game, level, ProgressOf(level.chapter).GetGamePlayScene(level.chapter), nullptr, Way::ThroughLoading);
 }
 
 void OpenCustomLevel(Driver& game, const LevelData& level) {

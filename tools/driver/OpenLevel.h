@@ -11,7 +11,9 @@ struct LevelData;
 
 /// Makes the level current and loads its restaurant, main or event.
 void OpenLevel(Driver& game, LevelId level);
-/// The same with the level's walk-through.
+/// The same behind the loading scene, as the menus do it.
+void WalkIntoLevel(Driver& game, LevelId level);
+/// The same as `OpenLevel` with the level's walk-through.
 void OpenTutorial(Driver& game, LevelId level);
 /// The same with a table made for the occasion, in the restaurant of its chapter.
 void OpenCustomLevel(Driver& game, const LevelData& level);
