@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "engine/Host.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/desktop/Window.h"
 
 namespace sizzlyn {
 namespace {
@@ -43,6 +44,7 @@ void Driver::Step() {
     WaitForNetwork();
     engine.Step(static_cast<float>(FRAME_SECONDS));
     WaitForNetwork();
+    if (options.window) Show();
     if (afterStep) afterStep();
     if (engine.IsQuitRequested()) Quit();
 }
@@ -144,10 +146,19 @@ void Driver::Launch(std::shared_ptr<ISecrets> keyring) {
         {.dataDir = DataDir(), .seed = options.seed, .now = options.now, .size = options.app.size});
     Simulated(platform).device.language = options.language;
     if (keyring) platform.secrets = std::move(keyring);
+    if (options.window) platform.renderer = options.window->MakeRenderer();
 
     app = std::make_unique<App>(std::move(platform), options.app);
+    // Only now, for the secrets to stay simulated rather than go to the desktop's keyring.
+    if (options.window) Host().hasWindow = true;
     hasQuit = false;
     Step();
+}
+
+void Driver::Show() {
+    options.window->Poll();  // input from the desktop is not the driver's; this keeps the window answering
+    app->GetEngine().Draw();
+    Host().renderer->Present();
 }
 
 Engine& Driver::RunningEngine() {

@@ -19,6 +19,7 @@ namespace sizzlyn {
 class App;
 class Engine;
 class Object;
+class Window;
 
 struct DriverOptions {
     /// With no data folder, the driver makes one that goes when it does.
@@ -27,6 +28,8 @@ struct DriverOptions {
     DateTime now = HeadlessOptions().now;
     /// The system's language, as two lower-case letters.
     std::string language = "en";
+    /// When given, each frame is drawn into it, and art is prepared ahead as for a player. It must outlive the driver.
+    Window* window = nullptr;
 };
 
 /// What the driver was asked to do cannot be done.
@@ -51,7 +54,8 @@ public:
 
     // Time
 
-    /// One frame, and the answers to all that it asked of the network. While the app is paused only the clock moves.
+    /// One frame, and the answers to all that it asked of the network, shown in the window if there is one. While the
+    /// app is paused only the clock moves.
     void Step();
     void Advance(double seconds);
     /// Steps until `isMet`, and tells whether that came about in time.
@@ -104,6 +108,7 @@ public:
 
 private:
     void Launch(std::shared_ptr<ISecrets> keyring);
+    void Show();
     Engine& RunningEngine();
     void WaitForNetwork();
     void Send(const InputEvent& event);

@@ -12,7 +12,7 @@ namespace {
 /// Of a list's size. It flings on by about as much again.
 constexpr float LONGEST_DRAG = 0.25f;
 
-Rect Window() {
+Rect WholeWindow() {
     return {Vec2(0), Screen::Size()};
 }
 
@@ -23,7 +23,7 @@ void Finger::Reach(const Object& control) {
     if (!target) return;
 
     const Vec2 middle = target->WindowArea().Centre();
-    if (Window().Contains(middle) && InputRouter::TargetAt(middle) == target) {
+    if (WholeWindow().Contains(middle) && InputRouter::TargetAt(middle) == target) {
         Tap(target->ActionName(), middle);
     } else {
         DragTowardMiddle(control, middle);
@@ -59,7 +59,7 @@ void Finger::DragTowardMiddle(const Object& control, Vec2 position) {
     const auto* list = control.GetInParent<ScrollView>();
     if (!list) return;
 
-    const Rect area = list->WindowArea().Intersection(Window());
+    const Rect area = list->WindowArea().Intersection(WholeWindow());
     const PointerTarget* touched = InputRouter::TargetAt(area.Centre());
     if (!touched || touched->Owner().GetInParent<ScrollView>() != list) return;
 

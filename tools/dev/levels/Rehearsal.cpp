@@ -12,19 +12,19 @@ namespace sizzlyn {
 namespace {
 
 /// Hundreds of plays would bury the results in the game's chatter.
-Driver LaunchQuietly() {
+Driver LaunchQuietly(DriverOptions options) {
     Log::SetConsoleLevel(Log::Level::Error);
-    return Driver();
+    return Driver(std::move(options));
 }
 
 }  // namespace
 
-Rehearsal::Rehearsal(const Course& course, const RestaurantData& restaurant)
+Rehearsal::Rehearsal(const Course& course, const RestaurantData& restaurant, DriverOptions options)
     : course(course),
       listener([this](Log::Level level, std::string_view line) {
           if (level == Log::Level::Error && firstError.empty()) firstError = line;
       }),
-      game(LaunchQuietly()) {
+      game(LaunchQuietly(std::move(options))) {
     // Offline there are no ads and no requests to wait for.
     game.Simulation().device.isOnline = false;
     if (!game.AdvanceUntil([] { return bool(DataController::instance); })) throw DriverError("the game did not start");

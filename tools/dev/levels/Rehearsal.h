@@ -26,7 +26,7 @@ inline constexpr Player DAWDLER{.tapsPerSecond = 0.5};
 /// made for it. The tables need not be those on disk.
 class Rehearsal {
 public:
-    Rehearsal(const Course& course, const RestaurantData& restaurant);
+    Rehearsal(const Course& course, const RestaurantData& restaurant, DriverOptions options = {});
 
     const Course& course;
 
