@@ -16,6 +16,8 @@ struct AppOptions {
     std::string cloudUrl;
     /// A JSON object of key to text, for the embedded cloud to serve.
     Files::Path remoteConfigFile;
+    /// Prints a line on standard output once the first frame is shown, for timing the launch from outside.
+    bool saysFirstFrame = false;
 };
 
 }  // namespace sizzlyn

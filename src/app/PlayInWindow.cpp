@@ -1,6 +1,9 @@
 #include "app/PlayInWindow.h"
 
+#include <cstdio>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "app/App.h"
 #include "platform/desktop/DesktopBanner.h"
@@ -25,7 +28,7 @@ void DeliverReminders(const Engine& engine) {
         if (engine.IsPaused()) ShowDesktopBanner(reminder);
 }
 
-void RunFrames(Engine& engine, Window& window) {
+void RunFrames(Engine& engine, Window& window, bool saysFirstFrame) {
     const IClock& clock = *engine.platform.clock;
     double lastFrame = clock.SecondsSinceLaunch();
 
@@ -45,6 +48,10 @@ void RunFrames(Engine& engine, Window& window) {
         const double now = clock.SecondsSinceLaunch();
         engine.Step(static_cast<float>(now - std::exchange(lastFrame, now)));
         Show(engine);
+        if (std::exchange(saysFirstFrame, false)) {
+            fmt::print("first frame\n");
+            std::fflush(stdout);
+        }
         window.WaitForNextFrame();
     }
 }
@@ -59,7 +66,7 @@ void PlayInWindow(const AppOptions& options) {
 
     Window window(options.size);
     App app(MakeDesktopPlatform(window, desktop), options);
-    RunFrames(app.GetEngine(), window);
+    RunFrames(app.GetEngine(), window, options.saysFirstFrame);
     app.Quit();
 }
 

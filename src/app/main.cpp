@@ -8,6 +8,7 @@ int main(int argumentCount, char** arguments) {
 
     CLI::App program("Sizzlyn: cook, serve, and grow a street of restaurants.", "sizzlyn");
     sizzlyn::AddAppOptions(program, options);
+    program.add_flag("--say-first-frame", options.saysFirstFrame)->group("");  // for timing the launch
     program.callback([&options] { sizzlyn::PlayInWindow(options); });
     return sizzlyn::RunProgram(program, argumentCount, arguments);
 }
