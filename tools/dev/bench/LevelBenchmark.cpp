@@ -39,18 +39,22 @@ double AllocationsPerFrame(Rehearsal& rehearsal, const LevelData& table, const P
 
 }  // namespace
 
-std::vector<Figure> BenchLevelWithoutDrawing(const DriverOptions& options) {
+const KitchenPlan& BusiestKitchen() {
     const auto isMain = [](const KitchenPlan& plan) { return !IsEventChapter(plan.chapter); };
-    const Course course(*std::ranges::find_if(AllKitchens() | std::views::reverse, isMain));
+    return *std::ranges::find_if(AllKitchens() | std::views::reverse, isMain);
+}
+
+std::vector<Figure> BenchLevelWithoutDrawing(const DriverOptions& options) {
+    const Course course(BusiestKitchen());
     const ChapterTables tables = ChapterTables::Read(course.plan.chapter);
     const Player player{.seed = options.seed};
     Rehearsal rehearsal(course, tables.restaurant);
 
     const double speed = TimesRealTime(rehearsal, tables.levels.back(), player);
     const double allocations = AllocationsPerFrame(rehearsal, tables.levels.back(), player);
-    return {{"a busy level without drawing", speed, "x real time", fmt::format("{} or more", LEAST_SPEED),
+    return {{"a busy level without drawing", speed, "x real time", std::nullopt, fmt::format("{} or more", LEAST_SPEED),
              speed >= LEAST_SPEED},
-            {"allocations in its usual frame", allocations, "", "none", allocations == 0}};
+            {"allocations in its usual frame", allocations, "", std::nullopt, "none", allocations == 0}};
 }
 
 }  // namespace sizzlyn
