@@ -2,7 +2,7 @@
 // nothing else. `sizzlyn-dev bench` measures the game beside it.
 //
 // sizzlyn-bare-loop WIDTHxHEIGHT FRAMES prints "first frame" once the first is shown, then the milliseconds of each
-// frame's drawing and presenting, then the peak of its memory.
+// frame's drawing and presenting after the first second, then the peak of its memory.
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +19,8 @@ namespace {
 
 constexpr int SPRITES = 150;
 constexpr int SPRITE_SIDE = 96;
+/// Not counted: the first frames find every cache cold, which the game's measured frames, well into a scene, do not.
+constexpr int WARM_UP_FRAMES = 60;
 
 /// A texture of that size whose every pixel `paint` colours, as ARGB.
 template <class Paint>
@@ -92,8 +94,8 @@ int main(int argumentCount, char** arguments) {
             SDL_RenderCopy(renderer, sprite, nullptr, &place);
         }
         SDL_RenderPresent(renderer);
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        if (frame >= WARM_UP_FRAMES) milliseconds.push_back(spent.count());
         if (frame == 0) {
             std::puts("first frame");
             std::fflush(stdout);

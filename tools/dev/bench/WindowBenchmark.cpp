@@ -16,7 +16,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view SIZE = "1280x720";
 /// Of each program, the median of which counts.
 constexpr int LAUNCHES = 3;
-constexpr int BARE_FRAMES = 600;
+constexpr int BARE_FRAMES = 660;
 constexpr std::chrono::seconds SETTLING{3};
 constexpr std::chrono::seconds MEASURING{5};
 
@@ -112,12 +112,28 @@ Readings MeasureInWindow(std::string_view scene, const DriverOptions& options) {
 }
 
 Figure Against(std::string name, double value, std::string unit, double bare, double most) {
-    return {std::move(name),     value, std::move(unit), bare, fmt::format("{} x the bare loop's or less", most),
-            value <= most * bare};
+    return {.name = std::move(name),
+            .value = value,
+            .unit = std::move(unit),
+            .bare = bare,
+            .target = fmt::format("{} x the bare loop's or less", most),
+            .isMet = value <= most * bare};
 }
 
-void AddFrames(std::vector<Figure>& figures, std::string_view what, const std::vector<double>& frames,
-               const std::vector<double>& bare) {
+/// The numbers after that word, of which there is at least one. Throws `DriverError` when the program did not print it.
+const std::vector<double>& Numbers(const Readings& readings, const std::string& name) {
+    const auto found = readings.find(name);
+    if (found == readings.end()) throw DriverError(fmt::format("a program that the bench ran did not give {}", name));
+    return found->second;
+}
+
+double First(const Readings& readings, const std::string& name) {
+    return Numbers(readings, name).front();
+}
+
+void AddFrames(std::vector<Figure>& figures, std::string_view what, const Readings& game, const Readings& bareLoop) {
+    const std::vector<double>& frames = Numbers(game, "frame-ms");
+    const std::vector<double>& bare = Numbers(bareLoop, "frame-ms");
     figures.push_back(Against(fmt::format("{}, median frame", what), Percentile(frames, 0.5), "ms",
                               Percentile(bare, 0.5), MOST_MEDIAN_FRAME));
     figures.push_back(Against(fmt::format("{}, 99th percentile frame", what), Percentile(frames, 0.99), "ms",
@@ -130,29 +146,28 @@ std::vector<Figure> BenchInWindow(const DriverOptions& options) {
     if (!std::getenv("DISPLAY")) throw DriverError("the figures in a window need DISPLAY, such as that of an Xvfb");
 
     const Run bare = RunBareLoop();
-    const std::vector<double>& bareFrames = bare.readings.at("frame-ms");
-    const double bareMemory = bare.readings.at("peak-mb").at(0);
+    const double bareMemory = First(bare.readings, "peak-mb");
     const Readings kitchen = MeasureInWindow("kitchen", options);
     const Readings map = MeasureInWindow("map", options);
     const Readings tour = MeasureInWindow("tour", options);
     const GameRun game = RunGame();
 
     std::vector<Figure> figures;
-    AddFrames(figures, "the busiest kitchen", kitchen.at("frame-ms"), bareFrames);
-    AddFrames(figures, "the map with a popup", map.at("frame-ms"), bareFrames);
+    AddFrames(figures, "the busiest kitchen", kitchen, bare.readings);
+    AddFrames(figures, "the map with a popup", map, bare.readings);
     figures.push_back(Against("launch to the first frame", game.launchSeconds, "s", bare.launchSeconds, MOST_LAUNCH));
 
-    const double first = tour.at("peak-mb-1").at(0), second = tour.at("peak-mb-2").at(0);
+    const double first = First(tour, "peak-mb-1"), second = First(tour, "peak-mb-2");
     figures.push_back(Against("peak memory, every restaurant twice", second, "MB", bareMemory, MOST_MEMORY));
     figures.push_back({"its growth on the second round", second - first, "MB", std::nullopt,
                        fmt::format("{} or less", MOST_GROWTH_MEGABYTES), second - first <= MOST_GROWTH_MEGABYTES});
 
-    const double pixels = std::max(kitchen.at("play-pixels").at(0), tour.at("play-pixels").at(0));
+    const double pixels = std::max(First(kitchen, "play-pixels"), First(tour, "play-pixels"));
     figures.push_back({"most art rasterised in a frame of play", pixels, "pixels", std::nullopt,
                        fmt::format("{} or less", MOST_PIXELS_IN_PLAY), pixels <= MOST_PIXELS_IN_PLAY});
-    figures.push_back({"most art rasterised behind the loading scene", tour.at("loading-pixels").at(0), "pixels",
+    figures.push_back({"most art rasterised behind the loading scene", First(tour, "loading-pixels"), "pixels",
                        std::nullopt, "", true});
-    figures.push_back({"the game's window in front", game.inFront, "% of a core", std::nullopt, "", true});
+    figures.push_back({"the game's first screens, in front", game.inFront, "% of a core", std::nullopt, "", true});
     figures.push_back({"the same minimised", game.minimised, "% of a core", std::nullopt,
                        fmt::format("under {}", MOST_MINIMISED_SHARE), game.minimised < MOST_MINIMISED_SHARE});
     return figures;
