@@ -84,7 +84,7 @@ TEST_F(ServicesThreaded, AGiftCodeEndsInOneOfItsTwoCallbacks) {
         return Heard();
     };
     EXPECT_THAT(redeem("   ", ""), ElementsAre("error giftCode is blank!!"));
-    errors.Expect("giftCode is null or empty!!");
+    EXPECT_THAT(Logged(), HasSubstr("giftCode is null or empty!!")) << "written down, though as no error";
     EXPECT_THAT(Requests("/kro"), IsEmpty());
     EXPECT_THAT(redeem("a", R"({"code":0,"result":{"gift":"{}"}})"), ElementsAre("gift {}"));
     EXPECT_THAT(redeem("a", R"({"code":1})"), ElementsAre("error This giftcode out of quota"));

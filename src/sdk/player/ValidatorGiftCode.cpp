@@ -34,7 +34,8 @@ struct GiftCodeResult {
 void RedeemGiftCode(std::string_view giftCode, TextCallback successCallback, TextCallback errorCallback) {
     if (!KroClient::GetInstance()) return;
     if (SdkText::IsBlank(giftCode)) {
-        Log::Error("giftCode is null or empty!!");
+        // A blank entry is the player's slip, not a fault: it is written down, but as no error.
+        Log::Warning("giftCode is null or empty!!");
         return Notify(errorCallback, "giftCode is blank!!");
     }
 
