@@ -6,6 +6,7 @@
 namespace sizzlyn {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 const DriverOptions SMALL{.app = {.size = {640, 360}}};
@@ -34,8 +35,8 @@ TEST(Monkey, StopsAtAnError) {
 
     Log::Error("burnt");
     errors.Expect("burnt");
-    EXPECT_THAT([&] { monkey.Run(4); },
-                testing::ThrowsMessage<DriverError>(HasSubstr("step 4: the game logged an error: burnt")));
+    EXPECT_THAT([&] { monkey.Run(4); }, testing::ThrowsMessage<DriverError>(AllOf(
+                                            HasSubstr("step 4: the game logged an error in "), HasSubstr(": burnt"))));
 }
 
 TEST(Monkey, StopsAtAScreenThatNothingLeaves) {

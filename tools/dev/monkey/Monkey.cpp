@@ -133,7 +133,9 @@ void Monkey::CheckWayOn(double seconds) {
 }
 
 void Monkey::CheckErrors() const {
-    if (!firstError.empty()) throw DriverError(fmt::format("the game logged an error: {}", firstError));
+    if (firstError.empty()) return;
+    const std::string scene = game.HasQuit() ? "after quitting" : "in " + game.Look().scene;
+    throw DriverError(fmt::format("the game logged an error {}: {}", scene, firstError));
 }
 
 }  // namespace sizzlyn
