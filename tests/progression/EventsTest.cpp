@@ -1,5 +1,6 @@
 #include "foundation/data/EventDataController.h"
 #include "foundation/data/content/ItemType.h"
+#include "foundation/ui/flow/SceneController.h"
 #include "play/level/GameController.h"
 #include "play/panels/LosePanelController.h"
 #include "progression/events/EventLevelBtnContainer.h"
@@ -60,6 +61,19 @@ TEST_F(EventRestaurant, IsPlayedThroughItsThreeBoxesAndWipedByTheNextWeek) {
     OpenList("EventPlot1");
     game.Advance(1);
     EXPECT_EQ(TextAt("KeyBox/Count/Text"), "0/5");
+}
+
+TEST_F(EventRestaurant, ClosingItsListOnceTheLevelIsOnItsWayStillStartsItsOwnKitchen) {
+    OpenList("EventPlot1");
+    game.Advance(2.5);
+    game.TapAction("EventLevelSelectorController::OnClickPlay");
+    ASSERT_TRUE(game.AdvanceUntil([] { return SceneController::instance->IsChangingScene(); }));
+    game.Back();
+    Find<EventLevelSelectorController>()->HidePanel();
+
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<GameController>() && Find<GameController>()->isPlaying; }));
+    EXPECT_EQ(Events().currentChapter, FESTIVAL);
+    game.Advance(10);  // the first waves come, each with dishes of this kitchen
 }
 
 TEST_F(EventRestaurant, ItsCountdownStopsAtZero) {

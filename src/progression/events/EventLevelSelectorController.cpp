@@ -158,7 +158,8 @@ Routine EventLevelSelectorController::DelayLoadLevel(LevelId level) {
 }
 
 void EventLevelSelectorController::HidePanel() {
-    if (starting.IsRunning() || !Close()) return;
+    // Once the level is on its way, its kitchen needs the chapter that the panel chose.
+    if (starting.IsRunning() || SceneController::instance->IsChangingScene() || !Close()) return;
     DropChosenBoosters();
     Events().currentChapter = EventDataController::NO_CHAPTER;
     Find<IMainMenu>()->setIndexTab(MenuTab::MAP);
