@@ -156,7 +156,8 @@ void APIController::RedeemGiftCode(std::string_view code, TextCallback onSuccess
         },
         [onFail = std::move(onFail)](const std::string& message) {
             if (onFail) onFail(message);
-            Log::Error("{}", message);
+            // A refused or blank code, or no answer, is the player's lot and no fault of ours.
+            Log::Warning("{}", message);
         });
 }
 
