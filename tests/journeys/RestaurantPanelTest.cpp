@@ -76,6 +76,17 @@ TEST_F(RestaurantPanel, PlayChargesOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(Data().GetItemQuantity(ItemType::Double_Coin), stock - 1);
 }
 
+TEST_F(RestaurantPanel, PlayStartsTheLevelOnItsCardThoughAnEventsListChoseAnotherMeanwhile) {
+    WinKeysUpTo(2);
+    OpenFirstRestaurant(game, MenuTab::LEVELS);
+    Selector().GetLevelBtn(1, 3)->OnSelectLevel();
+    LevelDataController::instance->LoadLevel(FIRST_EVENT_CHAPTER, 1);
+
+    game.TapAction(PLAY);
+    game.WaitForScene("Restaurant19");
+    EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{1, 3}));
+}
+
 TEST_F(RestaurantPanel, ALevelWithoutATableIsNeitherPlayedNorCharged) {
     RestaurantData& cafe = Data().restaurantDatas.front();
     const int phantom = cafe.LevelCount() + 1;

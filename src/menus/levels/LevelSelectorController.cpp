@@ -190,7 +190,11 @@ Routine LevelSelectorController::DelayLoadLevel() {
     co_await Seconds(0.15f);
     ForgetWonLevel();
 
-    const LevelDataPtr level = LevelDataController::instance->currentLevel;
+    LevelDataController& levels = *LevelDataController::instance;
+    // An event's list, opened meanwhile, may have made one of its own levels current: play the one on this card.
+    if (levels.currentLevel && IsAlive(currentLevelBtn) && levels.currentLevel->chapter != currentLevelBtn->Chapter())
+        levels.LoadLevel(currentLevelBtn->Chapter(), currentLevelBtn->Index());
+    const LevelDataPtr level = levels.currentLevel;
     if (!level || StartLevel(level->Id())) co_return;
 
     SetMenuTab(MenuTab::POPUP);
