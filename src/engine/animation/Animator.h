@@ -32,9 +32,9 @@ public:
 
 private:
     struct Binding {
-        const Track* track;
+        const Track* track = nullptr;
         Ref<Object> target;
-        float pixelSize;
+        float pixelSize = 0;
     };
 
     void OnEnable() override;

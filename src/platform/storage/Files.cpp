@@ -31,7 +31,7 @@ public:
 
     std::optional<std::string> ReadAll() const {
         std::string bytes;
-        std::array<char, 1 << 16> block;
+        std::array<char, 1 << 16> block{};
         while (const ssize_t count = TEMP_FAILURE_RETRY(read(number, block.data(), block.size()))) {
             if (count < 0) return std::nullopt;
             bytes.append(block.data(), static_cast<std::size_t>(count));

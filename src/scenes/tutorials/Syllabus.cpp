@@ -15,7 +15,7 @@ using namespace Lessons;
 
 struct SyllabusRow {
     LevelId level;
-    const Lesson* lesson;
+    const Lesson* lesson = nullptr;
 };
 
 // clang-format off
