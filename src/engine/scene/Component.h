@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
@@ -93,7 +94,7 @@ void LogFailure(const Component& component, std::string_view activity, const std
 template <class F>
 void RunGuarded(const Component& component, std::string_view activity, F&& code) {
     try {
-        code();
+        std::forward<F>(code)();
     } catch (const std::exception& failure) {
         LogFailure(component, activity, failure);
     }
