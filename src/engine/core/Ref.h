@@ -12,6 +12,7 @@ public:
     Tracked() = default;
     /// A copy is another thing: references to the first do not follow it.
     Tracked(const Tracked&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is copied, so assigning itself changes nothing.
     Tracked& operator=(const Tracked&) { return *this; }
     virtual ~Tracked() = default;
 

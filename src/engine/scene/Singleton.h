@@ -25,6 +25,11 @@ protected:
         if (lifetime == Lifetime::App) self.Owner().KeepAcrossScenes();
         return true;
     }
+
+private:
+    // Only `T` itself may derive from `Singleton<T>`.
+    Singleton() = default;
+    friend T;
 };
 
 }  // namespace sizzlyn
