@@ -25,7 +25,7 @@ int ParseSide(std::string_view text) {
 
 Size2i ParseSize(std::string_view text) {
     const std::size_t cross = text.find('x');
-    return {ParseSide(text.substr(0, cross)), ParseSide(cross == text.npos ? "" : text.substr(cross + 1))};
+    return {ParseSide(text.substr(0, cross)), ParseSide(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
 }
 
 void AddUrlOption(CLI::App& program, const std::string& name, std::string& url, const std::string& description) {

@@ -14,7 +14,8 @@ namespace sizzlyn {
 namespace {
 
 bool IsOnThisMachine(const std::string& url) {
-    return url.empty() || url.find("://127.0.0.1") != url.npos || url.find("://localhost") != url.npos;
+    return url.empty() || url.find("://127.0.0.1") != std::string::npos ||
+           url.find("://localhost") != std::string::npos;
 }
 
 void Show(Engine& engine) {

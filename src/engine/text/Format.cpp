@@ -29,8 +29,9 @@ std::optional<std::string> Fill(std::string_view placeholder, const TextArgument
 std::string FormatWith(std::string_view pattern, const TextArguments& arguments) {
     std::string text;
     while (!pattern.empty()) {
-        const std::size_t close = pattern.starts_with('{') ? pattern.find('}') : pattern.npos;
-        if (const auto filled = close == pattern.npos ? std::nullopt : Fill(pattern.substr(1, close - 1), arguments)) {
+        const std::size_t close = pattern.starts_with('{') ? pattern.find('}') : std::string_view::npos;
+        if (const auto filled =
+                close == std::string_view::npos ? std::nullopt : Fill(pattern.substr(1, close - 1), arguments)) {
             text += *filled;
             pattern.remove_prefix(close + 1);
         } else {

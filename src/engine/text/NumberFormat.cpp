@@ -58,7 +58,7 @@ int CountOf(std::string_view text, char character) {
 std::optional<Picture> ParsePicture(std::string_view format) {
     const std::string_view mantissa = format.substr(0, format.find_first_not_of("0#,."));
     const std::string_view exponent = format.substr(mantissa.size());
-    if (mantissa.empty() || exponent.find_first_not_of("eE+-0") != exponent.npos) return std::nullopt;
+    if (mantissa.empty() || exponent.find_first_not_of("eE+-0") != std::string_view::npos) return std::nullopt;
     const std::string_view whole = mantissa.substr(0, mantissa.find('.'));
     const std::string_view decimals = mantissa.substr(whole.size());
     return Picture{.wholeDigits = CountOf(whole, '0'),

@@ -18,7 +18,7 @@ std::optional<Color> OpenedColor(std::string_view markup) {
     if (!markup.starts_with(OPENING_TAG)) return std::nullopt;
     markup.remove_prefix(OPENING_TAG.size());
     const std::size_t end = markup.find('>');
-    return end == markup.npos ? std::nullopt : Color::Parse(markup.substr(0, end));
+    return end == std::string_view::npos ? std::nullopt : Color::Parse(markup.substr(0, end));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace {
 constexpr std::string_view ID_FILE = "device_id";
 
 bool IsId(std::string_view text) {
-    return text.size() == InstalledDevice::ID_DIGITS && text.find_first_not_of("0123456789abcdef") == text.npos;
+    return text.size() == InstalledDevice::ID_DIGITS &&
+           text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 /// Links also come from servers, and the system would as readily open a local file or start a program.

@@ -17,7 +17,7 @@ void Tap(Driver& game, Arguments& arguments, Answer&) {
 
 void Press(Driver& game, Arguments& arguments, Answer&) {
     const std::string_view control = arguments.Text();
-    control.find("::") == control.npos ? game.TapPath(control) : game.TapAction(control);
+    control.find("::") == std::string_view::npos ? game.TapPath(control) : game.TapAction(control);
 }
 
 void Drag(Driver& game, Arguments& arguments, Answer&) {

@@ -18,7 +18,7 @@ constexpr double LARGEST_NUMBER = 1e12;
 }  // namespace
 
 bool Arguments::IsEmpty() const {
-    return rest.find_first_not_of(BLANKS) == rest.npos;
+    return rest.find_first_not_of(BLANKS) == std::string_view::npos;
 }
 
 std::string_view Arguments::Word() {

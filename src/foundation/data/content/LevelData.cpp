@@ -24,14 +24,14 @@ bool IsCode(decltype(first) code) {
 bool IsWave(std::string_view wave) {
     return std::ranges::all_of(TableText::Split(wave, '_'), [](std::string_view customer) {
         return !customer.empty() && customer.size() <= MAX_DISHES_PER_CUSTOMER &&
-               customer.find_first_not_of("1234") == customer.npos;
+               customer.find_first_not_of("1234") == std::string_view::npos;
     });
 }
 
 /// Entries joined by '-'; those with a '_' give a dish and its share.
 bool IsFoodShares(std::string_view shares) {
     return std::ranges::all_of(TableText::Split(shares, '-'), [](std::string_view entry) {
-        return entry.find('_') == entry.npos || TableText::ParsePair(entry);
+        return entry.find('_') == std::string_view::npos || TableText::ParsePair(entry);
     });
 }
 

@@ -6,7 +6,7 @@ namespace sizzlyn::TableText {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
-    for (auto end = text.find(separator); end != text.npos; end = text.find(separator)) {
+    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
         pieces.push_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }
@@ -24,7 +24,7 @@ std::optional<int> ParseInt(std::string_view text) {
 
 std::optional<std::pair<int, int>> ParsePair(std::string_view text) {
     const auto joint = text.find('_');
-    if (joint == text.npos) return std::nullopt;
+    if (joint == std::string_view::npos) return std::nullopt;
     const auto first = ParseInt(text.substr(0, joint));
     const auto second = ParseInt(text.substr(joint + 1));
     if (!first || !second) return std::nullopt;
