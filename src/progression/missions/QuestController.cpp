@@ -18,10 +18,10 @@ bool QuestController::IsQuestUnlocked() {
 }
 
 void QuestController::InitiateQuest() {
-    if (IsQuestUnlocked() && !std::exchange(hasInit, true)) StartRoutine(_InitiateQuest());
+    if (IsQuestUnlocked() && !std::exchange(hasInit, true)) StartRoutine(LoadQuests());
 }
 
-Routine QuestController::_InitiateQuest() {
+Routine QuestController::LoadQuests() {
     LoadFromJson();
     if (IsDrawDue()) co_await Draw();
     co_await Seconds(0.25);

@@ -53,7 +53,7 @@ private:
     void OnAppPause(bool paused) override;
     void OnAppQuit() override { SaveToJson(); }
 
-    Routine _InitiateQuest();
+    Routine LoadQuests();
     bool IsDrawDue() const;
     Routine Draw();
     std::vector<Quest*> Eligible(int tier, const std::vector<int>& exceptIds) const;
