@@ -19,7 +19,7 @@ constexpr std::string_view TIMELINE = "timeline";
 constexpr std::string_view PROGRESS = "progress";
 constexpr std::string_view SEASON = "season";
 constexpr std::size_t ROW_LIMIT = 50;
-constexpr std::int64_t TICKS_PER_DAY = 24 * 60 * 60 * DateTime::TICKS_PER_SECOND;
+constexpr std::int64_t TICKS_PER_DAY = DateTime::TICKS_PER_SECOND * 24 * 60 * 60;
 
 /// One of the seed's events. It runs in rounds of so many days, back to back, and a round's reward can be claimed
 /// until the next round ends.

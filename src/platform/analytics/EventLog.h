@@ -15,7 +15,7 @@ namespace sizzlyn {
 /// last few to a power cut is better than a stalled frame.
 class EventLog {
 public:
-    static constexpr std::uintmax_t DEFAULT_LIMIT = 512 * 1024;
+    static constexpr std::uintmax_t DEFAULT_LIMIT = std::uintmax_t{512} * 1024;
 
     EventLog(Files::Path file, const IClock& clock, std::uintmax_t limitInBytes = DEFAULT_LIMIT);
 

@@ -17,7 +17,7 @@ namespace {
 
 /// Plain containers only: a playlist or a script could make FFmpeg open other files.
 constexpr const char* CONTAINERS = "mov,matroska,ogg,avi";
-constexpr std::int64_t MAX_PIXELS = 4096 * 2304;
+constexpr std::int64_t MAX_PIXELS = std::int64_t{4096} * 2304;
 /// A machine that cannot keep up shows a late picture instead of stalling the game.
 constexpr int MAX_FRAMES_PER_MOVE = 30;
 
