@@ -67,6 +67,7 @@ void FillUpgradeData(UpgradeData& data, int id, int unlock, const Course& course
 
 std::string PathText(const Course& course) {
     std::vector<std::string> steps;
+    steps.reserve(course.upgrades.size());
     for (const Upgrade& upgrade : course.upgrades) steps.push_back(fmt::format("{}_{}", upgrade.id, upgrade.level));
     return fmt::format("{}", fmt::join(steps, "-"));
 }

@@ -61,7 +61,7 @@ Template<Panel> PointingAt(const Object& (*partOf)(const LevelBoard&)) {
 
 template <class Panel>
 Template<FoodTutorialPanel> FoodPanel(std::string_view text, std::string subject = {}) {
-    return [text, subject](Object& parent) -> FoodTutorialPanel& {
+    return [text, subject = std::move(subject)](Object& parent) -> FoodTutorialPanel& {
         Panel& panel = AddTutor<Panel>(parent);
         panel.text = text;
         panel.subject = subject;
