@@ -156,7 +156,7 @@ private:
 
     /// The steps of a staff without its bar lines, repeated to fill the loop when there is one.
     Words Steps(const Staff& staff) const {
-        const auto stepsPerBar = static_cast<std::size_t>(staff.stepsPerBeat * beatsPerBar);
+        const auto stepsPerBar = static_cast<std::size_t>(staff.stepsPerBeat) * beatsPerBar;
         Words steps;
         for (const Word& word : staff.steps) {
             if (word.text == "_") {

@@ -105,7 +105,8 @@ private:
     /// Those who come early enough to be served before the level ends.
     float Arrivals() const {
         const int seconds = challenge.seconds - table.customerWaitTime[state] / 2;
-        return static_cast<float>(seconds / table.customerIntervals[state]);
+        const int customers = seconds / table.customerIntervals[state];
+        return static_cast<float>(customers);
     }
 
     /// Raises the objective out of their reach, as far as that stays fair.
