@@ -113,6 +113,7 @@ void StationBuilder::AddLevelPicture(Object& parent, std::string_view part) cons
 
 std::vector<Ref<Object>> StationBuilder::AddBodies(const std::vector<int>& levels) const {
     std::vector<Ref<Object>> bodies;
+    bodies.reserve(levels.size());
     for (const int atLevel : levels)
         bodies.emplace_back(root.AddChild("Body").Add<Image>(art.Of(plan.id, {}, atLevel)).Owner());
     return bodies;
@@ -136,7 +137,7 @@ void StationBuilder::AddTapArea(KitchenPiece& piece, const Rect& area) {
 
 Costume StationBuilder::FoodCostume(const Machine& machine, int ingredientId, std::vector<ClipAlias> clips) const {
     const bool isSkinItsLevel = machine.Skin() == SkinBy::IngredientLevel;
-    const auto skin = [=, this](int number) {
+    const auto skin = [this, isSkinItsLevel, ingredientId](int number) {
         const int foodLevel = isSkinItsLevel ? number : Equipment::IngredientLevel(ingredientId);
         const auto look = [&](std::string_view name, Color otherwise) {
             const bool isDrawn = !art.Of(ingredientId, name, foodLevel).empty();
