@@ -59,6 +59,7 @@ int WriteGallery(const GalleryEntries& entries, const Files::Path& folder, Drive
         });
 
     std::vector<ContactSheet::Tile> tiles;
+    tiles.reserve(results.size());
     for (std::size_t index = 0; const JobResult& result : results) {
         tiles.push_back({entries[index++].name, result.succeeded ? DecodeImage(result.text) : std::nullopt});
     }
