@@ -36,8 +36,8 @@ public:
     Ref<Label> rewardTimeText;
 
     void OnClickClaim();
-    void OnClose();
-    void OnHide() override { OnClose(); }
+    void OnClickClose();
+    void OnHide() override { OnClickClose(); }
 
 private:
     void OnCreate() override;
