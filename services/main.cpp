@@ -35,6 +35,7 @@ void Serve(const ServicesOptions& options) {
 }  // namespace
 }  // namespace sizzlyn
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a mistake in declaring the options throws, and should end it.
 int main(int argc, char** argv) {
     sizzlyn::ServicesOptions options;
     CLI::App command("The local stand-in for Sizzlyn's back end and cloud.");

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/PlayInWindow.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a mistake in declaring the options throws, and should end it.
 int main(int argumentCount, char** arguments) {
     sizzlyn::AppOptions options{.size = {1280, 720}};
 

@@ -31,6 +31,7 @@ void AddSimulationOptions(CLI::App& program, DriverOptions& options) {
 }  // namespace
 }  // namespace sizzlyn
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a mistake in declaring the options throws, and should end it.
 int main(int argumentCount, char** arguments) {
     sizzlyn::DriverOptions options;
 
