@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <optional>
 
 #include "foundation/data/content/LevelData.h"
@@ -47,7 +48,7 @@ std::optional<int> PercentOf(int foodId, std::string_view spawnPercent) {
 
 WaveText WaveText::Of(const LevelData& level, int column, int highestLevel, bool isTut) {
     WaveText wave{level.waves.at(column), level.foodSpawnPercents.at(column)};
-    if (std::ssize(level.waves) < 2 * LevelData::COLUMNS) return wave;
+    if (std::ssize(level.waves) < std::ptrdiff_t{2} * LevelData::COLUMNS) return wave;
 
     const int veteranLevel = level.chapter == 1 ? VETERAN_LEVEL_OF_FIRST_CHAPTER : VETERAN_LEVEL;
     if (highestLevel >= veteranLevel) wave.customers = level.waves[column + LevelData::COLUMNS];

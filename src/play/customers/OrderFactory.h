@@ -32,7 +32,7 @@ public:
     /// The ids of the dishes on offer, from those of one ingredient to those of four.
     using DishesByType = std::array<std::vector<int>, DISH_TYPES>;
 
-    OrderFactory(const WaveText& wave, DishesByType candidates, Random& random);
+    OrderFactory(const WaveText& wave, DishesByType offered, Random& random);
 
     /// The dish ids of each customer.
     std::vector<std::vector<int>> orders;
