@@ -18,7 +18,9 @@ struct Coverage {
     Sdl::Surface surface;
     Size2i pen;
 
-    std::uint8_t* Row(int y) const { return static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch; }
+    std::uint8_t* Row(int y) const {
+        return static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    }
 };
 
 /// SDL2_ttf knows whole pixels only. Drawing larger and averaging gives the fractions, which small text needs for even
@@ -82,10 +84,10 @@ std::optional<GlyphImage> Reduce(const Coverage& coverage, int factor) {
     GlyphImage image{.offset = blockOf(first) - 1};
     const Size2i size = image.bitmap.size = blockOf(last) + 2 - image.offset;
     const Size2i corner = coverage.pen + image.offset * factor;
-    std::vector<int> sums(size.x * size.y);
+    std::vector<int> sums(static_cast<std::size_t>(size.x) * size.y);
     for (int y = first.y; y <= last.y; ++y) {
         const std::uint8_t* row = coverage.Row(y);
-        int* sumRow = &sums[(y - corner.y) / factor * size.x];
+        int* sumRow = &sums[static_cast<std::size_t>((y - corner.y) / factor) * size.x];
         for (int x = first.x; x <= last.x; ++x) sumRow[(x - corner.x) / factor] += row[x];
     }
 
