@@ -90,7 +90,9 @@ void AddNoise(Signal& signal, const Signal& hertz, const Instrument::Noise& nois
 
     // The standard fixes this engine's sequence, so every build has the same noise.
     std::minstd_rand engine;
-    const auto random = [&engine] { return static_cast<float>(engine()) / static_cast<float>(engine.max()); };
+    const auto random = [&engine] {
+        return static_cast<float>(engine()) / static_cast<float>(std::minstd_rand::max());
+    };
 
     // Two filters in a row take the harsh top off the hiss.
     BandPass first(noise.sharpness);
