@@ -31,7 +31,9 @@ private:
 
 template <class... Args>
 Words Key(std::string_view key, Args... arguments) {
-    return Words([key = std::string(key), arguments...](Label& label) { label.SetKey(key, arguments...); });
+    return Words([key = std::string(key), ... arguments = std::move(arguments)](Label& label) {
+        label.SetKey(key, arguments...);
+    });
 }
 
 inline Words Plain(std::string_view text) {

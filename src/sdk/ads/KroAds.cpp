@@ -14,10 +14,10 @@ void ActionAds(ActionAdsData::AdsActionType act, KroAdsType type, const std::str
                std::function<void()> onComplete, ErrorCallback errorCallback) {
     KroApi::SendForText(
         KroApi::Post(KroApi::ADS, "/api/ads/interact", ActionAdsData{campId, act, type}),
-        [onComplete](const std::string&) { Notify(onComplete); }, std::move(errorCallback));
+        [onComplete = std::move(onComplete)](const std::string&) { Notify(onComplete); }, std::move(errorCallback));
 }
 
-void GetAdSource(KroAdsType type, std::function<void(AdSourceType)> onComplete) {
+void GetAdSource(KroAdsType type, const std::function<void(AdSourceType)>& onComplete) {
     const auto onText = [onComplete](const std::string& text) {
         const std::optional<int> source = SdkText::ParseInteger<int>(text);
         Notify(onComplete, source ? static_cast<AdSourceType>(*source) : AdSourceType::OutHouse);

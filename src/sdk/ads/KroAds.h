@@ -33,7 +33,7 @@ void RequestAdsCampaign(AnswerCallback<Campaign> onComplete, ErrorCallback error
 void ActionAds(ActionAdsData::AdsActionType act, KroAdsType type, const std::string& campId,
                std::function<void()> onComplete = {}, ErrorCallback errorCallback = {});
 /// A failure, or no answer within a second, is `OutHouse`. While logged out nothing is called.
-void GetAdSource(KroAdsType type, std::function<void(AdSourceType)> onComplete);
+void GetAdSource(KroAdsType type, const std::function<void(AdSourceType)>& onComplete);
 
 }  // namespace KroAds
 }  // namespace sizzlyn

@@ -18,7 +18,7 @@ using Staging = std::function<void(Driver&, MainMenuController&)>;
 
 /// A zone's map for a player with so many keys, and whatever `open` then brings up.
 GalleryEntry OnMap(std::string name, int zone, int keys, Staging open = {}) {
-    return {std::move(name), [=](Driver& game) {
+    return {std::move(name), [zone, keys, open = std::move(open)](Driver& game) {
                 DataController::instance->LoadLocalData();
                 GrantKeys(keys);
                 Prefs().SetInt(ZONE_INDEX, zone);
@@ -35,7 +35,7 @@ void ScrollToEnd(Driver&, MainMenuController& menu) {
 }
 
 Staging ShowReward(Reward reward) {
-    return [reward](Driver&, MainMenuController&) { Find<IRewardPanel>()->Init(reward); };
+    return [reward = std::move(reward)](Driver&, MainMenuController&) { Find<IRewardPanel>()->Init(reward); };
 }
 
 template <auto Panel>

@@ -29,7 +29,7 @@ GalleryEntry InMenu(std::string name, Staging stage) {
 }
 
 GalleryEntry OnTab(std::string name, int tab, int keys, Staging then = {}) {
-    return InMenu(std::move(name), [=](Driver& game) {
+    return InMenu(std::move(name), [tab, keys, then = std::move(then)](Driver& game) {
         WinKeysUpTo(keys);
         DataController::instance->SetMachineLevel(1505, MAX_UPGRADE_LEVEL);
         OpenFirstRestaurant(game, tab);
@@ -38,7 +38,7 @@ GalleryEntry OnTab(std::string name, int tab, int keys, Staging then = {}) {
 }
 
 GalleryEntry InSettings(std::string name, std::vector<std::string> taps, Staging before = {}) {
-    return InMenu(std::move(name), [=](Driver& game) {
+    return InMenu(std::move(name), [taps = std::move(taps), before = std::move(before)](Driver& game) {
         WinKeysUpTo(15);
         if (before) before(game);
         Find<SettingPanelController>()->OnShow();
