@@ -116,7 +116,8 @@ private:
                                           AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!scaler || sws_scale_frame(scaler.get(), converted.get(), shown.get()) < 0) return false;
         for (int y = 0; y < frame.size.y; ++y) {
-            std::memcpy(&frame.pixels[y * frame.size.x], converted->data[0] + y * converted->linesize[0],
+            std::memcpy(&frame.pixels[static_cast<std::size_t>(y) * frame.size.x],
+                        converted->data[0] + static_cast<std::ptrdiff_t>(y) * converted->linesize[0],
                         frame.size.x * sizeof(Bitmap::Pixel));
         }
         return true;
