@@ -167,6 +167,7 @@ Routine CustomerController::Serve(int foodId, int value, Vec3 from) {
     gameController->IncreaseGold(value, false);
 
     if (const auto shown = std::ranges::find(activeProducts, foodId, &Product::FoodId); shown != activeProducts.end()) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, since its element is erased next.
         const Ref<Product> icon = *shown;
         activeProducts.erase(shown);
         co_await Receive(icon, from);

@@ -111,6 +111,7 @@ void ReadBackEndAnswer(std::string_view bytes) {
             case 8: (void)LeaderboardInfo::From(JsonHelper::RecordFromJson<LeaderboardInfoRaw>(text)); return;
             default: (void)FromJson<KroAdsStore>(text); return;
         }
+        // NOLINTNEXTLINE(bugprone-empty-catch): refusing the answer is all that the client does with it.
     } catch (const std::runtime_error&) {
         // How the client's readers refuse an answer; the request then fails.
     }
