@@ -171,8 +171,10 @@ AdsRewardController& AddVideoLadderPanel(Object& parent) {
 
     ladder.nextMark = AddCard(panel, "Next", {0, 78, 216, 224}, "ui/card_gold");
     Animate(*ladder.nextMark, Motion::PULSE);
-    for (int i = 0; i < Ladder::ROW_LENGTH; ++i)
-        ladder.AdsRewardPanel[i] = AddRung(panel, i, STEP * static_cast<float>(i - Ladder::ROW_LENGTH / 2));
+    for (int i = 0; i < Ladder::ROW_LENGTH; ++i) {
+        const int fromMiddle = i - Ladder::ROW_LENGTH / 2;
+        ladder.AdsRewardPanel[i] = AddRung(panel, i, STEP * static_cast<float>(fromMiddle));
+    }
     ladder.progress = AddBar(panel, "Progress", {0, -74, STEP * Ladder::ROW_LENGTH, 44}, {.skin = Skin::Gold}).fill;
 
     ladder.timeLeftGo = AddRow(panel, "TimeLeft", {0, -162, 900, 56}, 16);

@@ -11,7 +11,7 @@ constexpr std::size_t LONGEST_LINE = 62;
 std::string OnOneLine(std::string_view text) {
     std::u32string characters = Utf8::Decode(text);
     std::erase(characters, U'\n');
-    if (characters.size() > LONGEST_LINE) characters.replace(LONGEST_LINE, std::u32string::npos, U"…");
+    if (characters.size() > LONGEST_LINE) characters.erase(LONGEST_LINE).append(U"…");
     return Utf8::Encode(characters);
 }
 
