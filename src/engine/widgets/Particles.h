@@ -15,7 +15,7 @@ struct Art;
 /// nothing is simulated: an effect costs nothing unless it is drawn, and leaves the game's randomness alone.
 class Particles final : public Graphic {
 public:
-    explicit Particles(ParticleEffect effect);
+    explicit Particles(ParticleEffect described);
 
     /// Plays each time that its object is switched on.
     bool playsOnEnable = true;
