@@ -83,7 +83,7 @@ void Painter::DrawArtSector(const Art& art, const Rect& area, float amount, Colo
     const auto vertex = [&](Vec2 uv) {
         return Vertex{placement.toWindow.Apply(area.min + area.size * Vec2(uv.x, 1 - uv.y)), uv};
     };
-    constexpr int EIGHTHS = 8;
+    constexpr std::size_t EIGHTHS = 8;
     std::array<Vertex, 3 * EIGHTHS> fan;
     std::size_t count = 0;
     for (float from = 0; from < amount; from += 1.0f / EIGHTHS)
