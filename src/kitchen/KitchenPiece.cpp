@@ -26,15 +26,17 @@ Vec3 KitchenPiece::TapPoint() const {
 void KitchenPiece::PulseScale(float outSeconds, float backSeconds) {
     const auto scale = [this](Vec2 value) { Owner().scale = value; };
     const Vec2 peak = originScale * PULSE_SCALE;
-    StartTween(originScale, peak, outSeconds, Ease::QuintOut, scale).Keyed(PULSE_KEY).Then([=, this] {
-        StartTween(peak, originScale, backSeconds, Ease::QuintIn, scale).Keyed(PULSE_KEY);
-    });
+    StartTween(originScale, peak, outSeconds, Ease::QuintOut, scale)
+        .Keyed(PULSE_KEY)
+        .Then([this, peak, backSeconds, scale] {
+            StartTween(peak, originScale, backSeconds, Ease::QuintIn, scale).Keyed(PULSE_KEY);
+        });
 }
 
 void KitchenPiece::Hop() {
     const auto move = [this](Vec3 value) { Owner().localPosition = value; };
     const Vec3 top(originPosition.x, originPosition.y + HOP_HEIGHT, HOP_Z);
-    StartTween(originPosition, top, HOP_SECONDS, Ease::QuintOut, move).Keyed(HOP_KEY).Then([=, this] {
+    StartTween(originPosition, top, HOP_SECONDS, Ease::QuintOut, move).Keyed(HOP_KEY).Then([this, top, move] {
         StartTween(top, originPosition, HOP_SECONDS, Ease::QuintIn, move).Keyed(HOP_KEY);
     });
     Vibrate();
