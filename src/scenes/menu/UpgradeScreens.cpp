@@ -154,6 +154,7 @@ MachineUpgradeController& AddMachineUpgrades(Object& parent, const KitchenPlan& 
 
 IngredientUpgradeController& AddIngredientUpgrades(Object& parent, const KitchenPlan& plan) {
     std::vector<int> ids;
+    ids.reserve(plan.ingredients.size());
     for (const IngredientPlan& ingredient : plan.ingredients) ids.push_back(ingredient.id);
 
     auto& screen =
