@@ -46,7 +46,7 @@ std::string Conversation::Answer(std::string_view line) {
 }
 
 void Conversation::Run(std::istream& input, std::ostream& output) {
-    for (std::string line; !isOver && std::getline(input, line);) output << Answer(line) << std::endl;
+    for (std::string line; !isOver && std::getline(input, line);) output << Answer(line) << '\n' << std::flush;
     game.Quit();
 }
 
