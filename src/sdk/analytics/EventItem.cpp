@@ -37,6 +37,7 @@ void EventItem::AddParameter(const Parameter& parameter) {
 
 std::string EventItem::ToJson() const {
     std::vector<std::string> pairs;
+    pairs.reserve(parameters.size());
     for (const Parameter& parameter : parameters)
         pairs.push_back(Quoted(parameter.name) + ':' + Quoted(parameter.value));
     return fmt::format(R"({{"eventName":{}, "parameters":{{{}}}}})", Quoted(eventName), fmt::join(pairs, ", "));
@@ -44,6 +45,7 @@ std::string EventItem::ToJson() const {
 
 std::string BatchToJson(const std::vector<EventItem>& batch) {
     std::vector<std::string> events;
+    events.reserve(batch.size());
     for (const EventItem& event : batch) events.push_back(event.ToJson());
     return fmt::format("[ {} ]", fmt::join(events, ", "));
 }
