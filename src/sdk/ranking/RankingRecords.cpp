@@ -30,7 +30,7 @@ RewardTopData RewardTopData::From(const RewardTopRawData& raw) {
 }
 
 EventData EventData::From(const EventRawData& raw) {
-    return {raw, UnpackAll<RewardTopData>(raw.rewards)};
+    return {static_cast<const EventTerms&>(raw), UnpackAll<RewardTopData>(raw.rewards)};
 }
 
 UserData UserData::From(std::string_view row) {
@@ -39,7 +39,7 @@ UserData UserData::From(std::string_view row) {
 }
 
 EventFinishedData EventFinishedData::From(const EventFinishedRawData& raw) {
-    return {raw, UnpackAll<UserData>(raw.topPlayerRawDatas)};
+    return {static_cast<const EventOutcome&>(raw), UnpackAll<UserData>(raw.topPlayerRawDatas)};
 }
 
 LeaderboardItem LeaderboardItem::From(std::string_view row) {
@@ -49,7 +49,7 @@ LeaderboardItem LeaderboardItem::From(std::string_view row) {
 }
 
 LeaderboardInfo LeaderboardInfo::From(const LeaderboardInfoRaw& raw) {
-    return {raw, UnpackAll<LeaderboardItem>(raw.leaderboard)};
+    return {static_cast<const LeaderboardStanding&>(raw), UnpackAll<LeaderboardItem>(raw.leaderboard)};
 }
 
 void RewardTopRawData::ListFields(Fields& field) {
