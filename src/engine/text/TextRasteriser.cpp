@@ -21,6 +21,7 @@ float PlacesPerPixel(float size) {
 
 Bitmap::Pixel ToPixel(Color color) {
     const auto byte = [](float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): the clamped channel is never negative, so this rounds.
         return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * OPAQUE + 0.5f);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -38,7 +39,7 @@ void Blend(Bitmap::Pixel& under, Bitmap::Pixel ink, int alpha) {
 void Print(Bitmap& paper, const Bitmap& shape, Size2i corner, Bitmap::Pixel ink) {
     const Size2i size = glm::min(shape.size, paper.size - corner);
     for (int y = 0; y < size.y && size.x > 0; ++y) {
-        const Bitmap::Pixel* from = &shape.pixels[y * shape.size.x];
+        const Bitmap::Pixel* from = &shape.pixels[static_cast<std::size_t>(y) * shape.size.x];
         Bitmap::Pixel* to = &paper.pixels[(corner.y + y) * paper.size.x + corner.x];
         for (int x = 0; x < size.x; ++x) {
             const int alpha = from[x].a * ink.a / OPAQUE;
@@ -61,7 +62,8 @@ std::optional<TextRasteriser::Picture> TextRasteriser::Rasterise(const TextLayou
     Bitmap& bitmap = picture.bitmap;
     bitmap.size = glm::min(bounds.size, LARGEST_SIDE);
     // Clear pixels have the rim's colour, which filtering mixes into the edge when the picture is scaled.
-    bitmap.pixels.assign(bitmap.size.x * bitmap.size.y, ToPixel(stamps.front().color.WithAlpha(0)));
+    bitmap.pixels.assign(static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y,
+                         ToPixel(stamps.front().color.WithAlpha(0)));
 
     for (const Stamp& stamp : stamps) Print(bitmap, *stamp.shape, stamp.corner - picture.offset, ToPixel(stamp.color));
     if (paint.isGrey) MakeGrey(bitmap);
