@@ -93,6 +93,7 @@ void SetUserProperties(const std::vector<Property>& properties) {
 
 void GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess, TextCallback onFail) {
     std::vector<const char*> names;
+    names.reserve(fields.size());
     for (const PropertyPreset field : fields) names.push_back(NameOf(field));
     KroApi::SendForText({KroApi::ANALYTICS, KroApi::Path("/api/user/properties?fields={}", fmt::join(names, ","))},
                         std::move(onSuccess),
