@@ -63,6 +63,7 @@ int Chord::Degree(int degree, int lowest) const {
 
 std::vector<int> Chord::Voicing(int lowest) const {
     std::vector<int> pitches;
+    pitches.reserve(intervals.size());
     for (int interval : intervals) pitches.push_back(IntoOctave(root + interval, lowest));
     return pitches;
 }

@@ -20,6 +20,7 @@ void SceneManager::Register(std::string_view name, Builder builder) {
 
 std::vector<std::string> SceneManager::RegisteredNames() const {
     std::vector<std::string> names;
+    names.reserve(builders.size());
     for (const auto& [name, builder] : builders) names.push_back(name);
     return names;
 }
@@ -47,6 +48,7 @@ bool SceneManager::IsLoaded(std::string_view name) const {
 
 std::vector<std::string> SceneManager::LoadedNames() const {
     std::vector<std::string> names;
+    names.reserve(loaded.size());
     for (const Object* scene : loaded) names.push_back(scene->name);
     return names;
 }
