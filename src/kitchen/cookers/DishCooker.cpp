@@ -1,5 +1,7 @@
 #include "kitchen/cookers/DishCooker.h"
 
+#include <utility>
+
 #include "foundation/ui/AudioController.h"
 
 namespace sizzlyn {
@@ -16,7 +18,7 @@ CookerTraits WithFamilyTraits(CookerTraits traits) {
 
 }  // namespace
 
-DishCooker::DishCooker(CookerTraits traits) : TimedCooker(WithFamilyTraits(traits)) {}
+DishCooker::DishCooker(CookerTraits traits) : TimedCooker(WithFamilyTraits(std::move(traits))) {}
 
 void DishCooker::SetUp() {
     TimedCooker::SetUp();
