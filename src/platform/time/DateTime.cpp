@@ -94,7 +94,8 @@ DateTime DateTime::Date() const {
 DateTime DateTime::AddSeconds(double seconds) const {
     if (std::isnan(seconds)) return *this;
 
-    constexpr auto LONGEST = static_cast<double>(MAX_TICKS / TICKS_PER_SECOND + 1);
+    constexpr std::int64_t LONGEST_WHOLE = MAX_TICKS / TICKS_PER_SECOND + 1;
+    constexpr auto LONGEST = static_cast<double>(LONGEST_WHOLE);
     // Whole seconds apart from the fraction: a double cannot hold centuries to the tick.
     double whole = 0;
     const double fraction = std::modf(std::clamp(seconds, -LONGEST, LONGEST), &whole);
@@ -108,8 +109,8 @@ DateTime DateTime::AddDays(double days) const {
 
 double DateTime::SecondsSince(DateTime earlier) const {
     const std::int64_t span = InRange(ticks) - InRange(earlier.ticks);
-    return static_cast<double>(span / TICKS_PER_SECOND) +
-           static_cast<double>(span % TICKS_PER_SECOND) / TICKS_PER_SECOND;
+    const std::int64_t whole = span / TICKS_PER_SECOND;
+    return static_cast<double>(whole) + static_cast<double>(span % TICKS_PER_SECOND) / TICKS_PER_SECOND;
 }
 
 }  // namespace sizzlyn
