@@ -95,6 +95,7 @@ void ShowOffers(Object& column) {
 
     Object& dots = AddRow(column, "Dots", {0, -358, 120, 20}, 12);
     std::vector<Ref<Image>> lights;
+    lights.reserve(cards.size());
     for (std::size_t index = 0; index < cards.size(); ++index)
         lights.emplace_back(AddPicture(dots, "Dot", {0, 0, 18, 18}, "ui/circle"));
 

@@ -17,6 +17,7 @@ constexpr int ADS_REWARD_RECORDS = 5;
 
 std::vector<ItemState> FreshStates(const ItemsData& catalogue) {
     std::vector<ItemState> states;
+    states.reserve(catalogue.items.size());
     for (const ItemData& item : catalogue.items) states.push_back({.id = item.id});
     return states;
 }
@@ -33,6 +34,7 @@ std::vector<UpgradeState> FreshStates(const std::vector<RestaurantData>& restaur
 
 std::vector<LevelState> FreshStates(const std::vector<LevelId>& levels) {
     std::vector<LevelState> states;
+    states.reserve(levels.size());
     for (const LevelId& level : levels) states.push_back({level.chapter, level.id});
     return states;
 }
