@@ -15,7 +15,7 @@ Files::Path DatabaseFile(const ServicesOptions& options) {
 
 }  // namespace
 
-LocalServices::LocalServices(const IClock& clock, ServicesOptions options)
+LocalServices::LocalServices(const IClock& clock, const ServicesOptions& options)
     : context{.options = options, .clock = clock, .db = Database(DatabaseFile(options))} {
     AddRoutes();
     server.emplace([this](ServiceRequest request) { return Answer(std::move(request)); }, options.host, options.port);

@@ -12,7 +12,7 @@ namespace sizzlyn {
 class LocalServices {
 public:
     /// Throws `std::runtime_error` when the database or the port cannot be had. The clock must outlive the services.
-    explicit LocalServices(const IClock& clock, ServicesOptions options = {});
+    explicit LocalServices(const IClock& clock, const ServicesOptions& options = {});
 
     const std::string& Url() const { return server->Url(); }
 
