@@ -42,7 +42,7 @@ public:
     virtual void IncreaseGem(Vec3 from, int rubies) = 0;
     virtual void IncreaseCoin(Vec3 from, int gold) = 0;
     /// Two boosters fly to the shop's icon.
-    virtual void IncreaseItem(const Object& from) = 0;
+    virtual void _IncreaseItem(const Object& from) = 0;
 
     /// Goes on with what follows a won level.
     virtual void DisplayMenuPanel() = 0;

@@ -60,7 +60,7 @@ void MainMenuController::IncreaseGem(Vec3 from, int amount) {
     rubyCounter->FlyIn(from, amount);
 }
 
-void MainMenuController::IncreaseItem(const Object& from) {
+void MainMenuController::_IncreaseItem(const Object& from) {
     for (int i = 0; i < ITEM_PROPS; ++i) FlyToShop(itemProp, from.Position(), ITEM_PROP_SPEED);
 }
 

@@ -56,7 +56,7 @@ public:
     // Fly-ins
     void IncreaseCoin(Vec3 from, int amount) override;
     void IncreaseGem(Vec3 from, int amount) override;
-    void IncreaseItem(const Object& from) override;
+    void _IncreaseItem(const Object& from) override;
     void PlayRubyGain(Vec3 from, int rubies) override { IncreaseGem(from, rubies); }
     /// One booster swoops from a world position to the shop.
     void FlyToShop(const Template<>& prop, Vec3 from, float speed);

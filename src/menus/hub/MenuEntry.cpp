@@ -233,7 +233,7 @@ int MenuEntry::GetDetailPanelIndex() {
     return UpgradeKind::INGREDIENT.HasUpgradeWithin(belowBudget) ? MenuTab::INGREDIENTS : MenuTab::LEVELS;
 }
 
-Routine MenuEntry::OpenMenuPanel() {
+Routine MenuEntry::_DisplayMenuPanel() {
     if (!Data().IsTutorialCompleted(PLAY_BUTTON_TUTORIAL) && !HasWon(SECOND_LEVEL))
         UIController::instance->SetCanBack(false);
 

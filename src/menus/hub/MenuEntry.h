@@ -27,7 +27,7 @@ public:
     /// The attribution events for unlocking the second and the third restaurant.
     std::array<std::string, 2> unlockEventTokens;
 
-    void DisplayMenuPanel() { StartRoutine(OpenMenuPanel()); }
+    void DisplayMenuPanel() { StartRoutine(_DisplayMenuPanel()); }
     void DislayDailyReward();
     void DisplayDailyOffer();
     /// Opens the reward for signing in, if it is due.
@@ -52,7 +52,7 @@ private:
     void Greet();
     void ReopenRestaurant();
 
-    Routine OpenMenuPanel();
+    Routine _DisplayMenuPanel();
     bool ShowSomethingNew();
     void IntroduceTruck();
 };

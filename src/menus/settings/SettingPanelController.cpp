@@ -123,7 +123,7 @@ void SettingPanelController::OnClickLogOut() {
 
     DatabaseController::instance->LogOutFacebook();
     ShowAccount();
-    SceneController::instance->ChangeScene(SceneNames::MAIN_MENU);
+    SceneController::instance->_LoadScene(SceneNames::MAIN_MENU);
 }
 
 void SettingPanelController::OnClickSaveProcess() const {

@@ -18,10 +18,10 @@ bool QuestController::IsQuestUnlocked() {
 }
 
 void QuestController::InitiateQuest() {
-    if (IsQuestUnlocked() && !std::exchange(hasInit, true)) StartRoutine(LoadQuests());
+    if (IsQuestUnlocked() && !std::exchange(hasInit, true)) StartRoutine(_InitiateQuest());
 }
 
-Routine QuestController::LoadQuests() {
+Routine QuestController::_InitiateQuest() {
     LoadFromJson();
     if (IsDrawDue()) co_await Draw();
     co_await Seconds(0.25);

@@ -53,7 +53,7 @@ private:
     void OnAppPause(bool paused) override;
     void OnAppQuit() override { SaveToJson(); }
 
-    Routine LoadQuests();
+    Routine _InitiateQuest();
     bool IsDrawDue() const;
     Routine Draw();
     std::vector<Quest*> Eligible(int tier, const std::vector<int>& exceptIds) const;

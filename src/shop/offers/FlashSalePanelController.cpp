@@ -44,7 +44,7 @@ void FlashSalePanelController::FlyBoosters() const {
     auto* menu = Find<IMainMenu>();
     if (!menu) return;
 
-    menu->IncreaseItem(Owner());
+    menu->_IncreaseItem(Owner());
     const std::vector<int> units = contents.BoosterUnits();
     std::vector<int> everyOther;
     for (std::size_t i = 1; i < units.size(); i += 2) everyOther.push_back(units[i]);

@@ -120,7 +120,7 @@ void StarterPackController::OnClickBuyPack() {
     contents.AddWithEffects(Owner());
     contents.Report();
     DataController::instance->SaveData(true);
-    if (auto* menu = Find<IMainMenu>()) menu->IncreaseItem(Owner());
+    if (auto* menu = Find<IMainMenu>()) menu->_IncreaseItem(Owner());
     LogStep("buy_sucess");
 }
 

@@ -58,7 +58,7 @@ void ZoneOfferPanelController::OnClickBuy() {
     contents.Report();
     data.SaveData(true);
     if (auto* menu = Find<IMainMenu>()) {
-        menu->IncreaseItem(Owner());
+        menu->_IncreaseItem(Owner());
     } else {
         FlyInLevel();
     }

@@ -8,7 +8,7 @@ GalleryEntries StartGallery() {
         {"start_splash", [](Driver& game) { game.Advance(0.8); }},
         {"start_loading",
          [](Driver& game) {
-             SceneController::instance->ChangeScene(SceneNames::LOGIN);
+             SceneController::instance->_LoadScene(SceneNames::LOGIN);
              game.Advance(0.3);
          }},
     };

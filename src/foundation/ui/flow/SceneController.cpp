@@ -57,10 +57,10 @@ Routine HideLoadingScreen() {
 
 void SceneController::LoadScene(std::string_view sceneName, bool saveData) {
     if (saveData && DataController::instance) DataController::instance->SaveData(false);
-    ChangeScene(sceneName);
+    _LoadScene(sceneName);
 }
 
-void SceneController::ChangeScene(std::string_view sceneName) {
+void SceneController::_LoadScene(std::string_view sceneName) {
     // Found out now, while there still is a scene to stay in.
     if (!Scenes().IsRegistered(sceneName)) return Log::Error("There is no scene \"{}\"", sceneName);
 

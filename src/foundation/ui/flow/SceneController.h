@@ -18,7 +18,7 @@ public:
     /// `saveData` asks for a local save first.
     void LoadScene(std::string_view sceneName, bool saveData);
     /// The change alone.
-    void ChangeScene(std::string_view sceneName);
+    void _LoadScene(std::string_view sceneName);
 
     bool IsChangingScene() const { return change.IsRunning(); }
 
