@@ -165,7 +165,7 @@ AdsRewardController& AddVideoLadderPanel(Object& parent) {
     constexpr float STEP = 216;
     auto& ladder = AddPopup<Ladder>(parent, "VideoLadder", CanvasKind::Camera);
     Object& panel =
-        AddPanel(ladder.Owner(), {"ladder_title", {1300, 780}, Skin::Purple, Call<&Ladder::OnClickClose>(ladder)});
+        AddPanel(ladder.Owner(), {"ladder_title", {1300, 780}, Skin::Purple, Call<&Ladder::OnClose>(ladder)});
     AddText(panel, "About", {0, 258, 1160, 70}, "ladder_about", BODY.Sized(36));
     AddInset(panel, "Well", {0, 45, 1180, 330});
 

@@ -70,7 +70,7 @@ void AdsRewardController::OnClickClaim() {
         AdsController::Instance->ShowVideoReward(Guard([this] { OnEarnReward(); }), nullptr);
 }
 
-void AdsRewardController::OnClickClose() {
+void AdsRewardController::OnClose() {
     if (Close(CLOSING_SECONDS)) PlaySfx(Sounds::CLOSE);
 }
 
@@ -80,7 +80,7 @@ void AdsRewardController::OnEarnReward() {
     VideoCoolDown::Start(adsName);
     if (auto* shopTile = Find<ShopVideoController>()) shopTile->ResetTime();
     ShowCountdown();
-    OnClickClose();
+    OnClose();
     StartRoutine(PayNextReward());
 }
 

@@ -36,8 +36,8 @@ public:
     Ref<Label> rewardTimeText;
 
     void OnClickClaim();
-    void OnClickClose();
-    void OnHide() override { OnClickClose(); }
+    void OnClose();
+    void OnHide() override { OnClose(); }
 
 private:
     void OnCreate() override;
