@@ -70,7 +70,7 @@ void AdsRewardController::OnClickClaim() {
         AdsController::Instance->ShowVideoReward(Guard([this] { OnEarnReward(); }), nullptr);
 }
 
-void AdsRewardController::OnClose() {
+void AdsRewardController::OnClose() {  // NOLINT(bugprone-virtual-near-miss): see the header
     if (Close(CLOSING_SECONDS)) PlaySfx(Sounds::CLOSE);
 }
 

@@ -36,7 +36,7 @@ public:
     Ref<Label> rewardTimeText;
 
     void OnClickClaim();
-    void OnClose();
+    void OnClose();  // NOLINT(bugprone-virtual-near-miss): the close button's, named by the design; not OnClosed
     void OnHide() override { OnClose(); }
 
 private:
