@@ -1,6 +1,7 @@
 #include "tools/dev/bench/Child.h"
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -13,8 +14,6 @@
 #include <unistd.h>
 
 #include "tools/driver/Driver.h"
-
-extern char** environ;
 
 namespace sizzlyn {
 namespace {
@@ -31,6 +30,7 @@ Child::Child(const std::vector<std::string>& command) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
     const int failure = posix_spawnp(&id, arguments[0], &actions, nullptr, arguments.data(), environ);
@@ -108,7 +108,7 @@ double PeakMegabytes() {
 
 double Percentile(std::vector<double> values, double share) {
     if (values.empty()) throw DriverError("there is nothing to measure");
-    const auto rank = static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto rank = static_cast<std::ptrdiff_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     std::ranges::nth_element(values, values.begin() + rank);
     return values[rank];
 }
