@@ -1,8 +1,10 @@
 #include "foundation/data/PlayerState.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Host.h"
+#include "foundation/data/WallClock.h"
 #include "foundation/data/rules/Saturate.h"
 #include "foundation/ui/bus/MessageManager.h"
 
@@ -66,6 +68,10 @@ double PlayerState::IceCreamTimeStamp() {
 int PlayerState::IceCreamDuration() {
     StartTruckIfNew();
     return save.IceCreamTimeDuration;
+}
+
+int PlayerState::IceCreamTimeLeft() {
+    return std::max(0, IceCreamDuration() - WallClock::WholeSecondsSince(IceCreamTimeStamp()));
 }
 
 void PlayerState::StartTruckIfNew() {

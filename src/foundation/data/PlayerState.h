@@ -68,6 +68,9 @@ public:
     double IceCreamTimeStamp();
     void SetIceCreamTimeStamp(double value) { save.IceCreamTimeStamp = value; }
     int IceCreamDuration();
+    /// The truck's countdown as it stands now. The stored one was last counted at its stamp, and only while the
+    /// truck's panel counts it, so the time since the stamp comes off it too.
+    int IceCreamTimeLeft();
     void SetIceCreamDuration(int value) { save.IceCreamTimeDuration = std::max(0, value); }
     int IceCreamTimeLevel() const { return std::clamp(save.IceCreamLevel, 0, MAX_ICE_CREAM_LEVEL); }
     void SetIceCreamTimeLevel(int value) { save.IceCreamLevel = value; }

@@ -1,6 +1,5 @@
 #include "progression/reminders/PushNotification.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -9,7 +8,6 @@
 #include "engine/Host.h"
 #include "engine/text/Localization.h"
 #include "foundation/data/DataController.h"
-#include "foundation/data/WallClock.h"
 #include "foundation/data/content/ItemType.h"
 #include "progression/energy/EnergyController.h"
 #include "shop/Storefront.h"
@@ -90,9 +88,7 @@ std::optional<int> PushNotification::DueIn(PushNotificationType type) {
     if (type == package) return EndOfStarterPack();
     if (type == Energ && data.Energy() <= LOW_ENERGY)
         return (MAX_ENERGY - data.Energy()) * EnergyController::ENERGY_REPLENISH_TIME;
-    // The stored countdown was last counted at its stamp; the time since then has passed for the truck too.
-    if (type == IceCream && data.IsItemUnlocked(ItemType::IceCream))
-        return std::max(0, data.IceCreamDuration() - WallClock::WholeSecondsSince(data.IceCreamTimeStamp()));
+    if (type == IceCream && data.IsItemUnlocked(ItemType::IceCream)) return data.IceCreamTimeLeft();
     return std::nullopt;
 }
 

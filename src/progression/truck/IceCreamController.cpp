@@ -44,11 +44,6 @@ bool IsReady() {
     return Data().IceCreamDuration() <= 0;
 }
 
-/// The stored countdown is brought up to date only while the panel counts it, so the time since its stamp counts too.
-bool IsReadyByNow() {
-    return Data().IceCreamDuration() <= WallClock::WholeSecondsSince(Data().IceCreamTimeStamp());
-}
-
 std::string SkinOfLevel() {
     return std::to_string(Level() + 1);
 }
@@ -78,7 +73,7 @@ void IceCreamController::InitIceCreamTruck() {
     const bool isUnlocked = Data().IsItemUnlocked(ItemType::IceCream);
     Onmaxlevel();
     truckPlot->SetActive(isUnlocked);
-    notification->SetActive(isUnlocked && IsReadyByNow());
+    notification->SetActive(isUnlocked && Data().IceCreamTimeLeft() <= 0);
     if (!isUnlocked) return;
 
     SetTextIceCream();
