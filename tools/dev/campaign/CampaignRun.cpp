@@ -31,10 +31,7 @@ CampaignRun::CampaignRun(Driver& game, CampaignOptions options)
       dice(this->options.seed),
       finger(game),
       menus(game, finger),
-      saves(game),
-      listener([this](Log::Level level, std::string_view line) {
-          if (level == Log::Level::Error && firstError.empty()) firstError = line;
-      }) {
+      saves(game) {
     finger.onTap = [this](const std::string& action) { NoteTap(action); };
 }
 
@@ -99,7 +96,7 @@ void CampaignRun::NoteTap(const std::string& action) {
 }
 
 void CampaignRun::CheckWayOn() const {
-    if (!firstError.empty()) throw DriverError(firstError);
+    if (const std::string error = firstError.Text(); !error.empty()) throw DriverError(error);
     if (secondsSinceLevel > MOST_MENU_SECONDS) throw DriverError(fmt::format("a dead end: {}", game.DescribeScreen()));
     if (lossesInARow >= MOST_LOSSES_IN_A_ROW) {
         const LevelData& level = *LevelDataController::instance->currentLevel;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "foundation/data/DataController.h"
-#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "tools/dev/campaign/MenuBot.h"
 #include "tools/dev/campaign/SaveCheck.h"
+#include "tools/driver/FirstError.h"
 
 namespace sizzlyn {
 
@@ -60,8 +60,7 @@ private:
     Finger finger;
     MenuBot menus;
     SaveCheck saves;
-    std::string firstError;
-    Log::Listener listener;
+    FirstError firstError;
     Tally tally;
     int lossesInARow = 0;
     double secondsSinceLevel = 0;

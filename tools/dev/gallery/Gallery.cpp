@@ -1,11 +1,11 @@
 #include "tools/dev/gallery/Gallery.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "platform/base/Log.h"
 #include "tools/dev/gallery/Areas.h"
 #include "tools/dev/gallery/ContactSheet.h"
+#include "tools/driver/FirstError.h"
 #include "tools/driver/Parallel.h"
 
 namespace sizzlyn {
@@ -23,14 +23,11 @@ Bitmap Photograph(const GalleryEntry& entry, const DriverOptions& options) {
 /// Returns the thumbnail as a PNG. The picture is written even when errors were logged, since it may show why.
 std::string WritePicture(const GalleryEntry& entry, const Files::Path& folder, const DriverOptions& options) {
     Log::SetConsoleLevel(Log::Level::Warning);
-    std::optional<std::string> firstError;
-    const Log::Listener listener([&firstError](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Error && !firstError) firstError = line;
-    });
+    FirstError firstError;
 
     const Bitmap picture = Photograph(entry, options);
     SavePng(folder / (entry.name + ".png"), picture);
-    if (firstError) throw DriverError(*firstError);
+    if (const std::string error = firstError.Text(); !error.empty()) throw DriverError(error);
     return EncodePng(ContactSheet::Thumbnail(picture));
 }
 

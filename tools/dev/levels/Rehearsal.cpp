@@ -7,6 +7,7 @@
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/PlayerClassifyController.h"
+#include "platform/base/Log.h"
 
 namespace sizzlyn {
 namespace {
@@ -20,11 +21,7 @@ Driver LaunchQuietly(DriverOptions options) {
 }  // namespace
 
 Rehearsal::Rehearsal(const Course& course, const RestaurantData& restaurant, DriverOptions options)
-    : course(course),
-      listener([this](Log::Level level, std::string_view line) {
-          if (level == Log::Level::Error && firstError.empty()) firstError = line;
-      }),
-      game(LaunchQuietly(std::move(options))) {
+    : course(course), game(LaunchQuietly(std::move(options))) {
     // Offline there are no ads and no requests to wait for.
     game.Simulation().device.isOnline = false;
     if (!game.AdvanceUntil([] { return bool(DataController::instance); })) throw DriverError("the game did not start");
@@ -75,7 +72,7 @@ Outcome Rehearsal::Play(const LevelData& table, int state, const Player& player)
     Open(table, state, player);
     const Outcome outcome = Bot(game, player.tapsPerSecond).Play();
 
-    const std::string fault = outcome.result == Outcome::Result::Stuck ? "the bot is stuck" : firstError;
+    const std::string fault = outcome.result == Outcome::Result::Stuck ? "the bot is stuck" : firstError.Text();
     if (!fault.empty()) throw DriverError(fmt::format("state {}, seed {}: {}", state, player.seed, fault));
     return outcome;
 }

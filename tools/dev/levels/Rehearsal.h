@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/data/save/GameData.h"
-#include "platform/base/Log.h"
 #include "tools/dev/bot/Bot.h"
+#include "tools/driver/FirstError.h"
 #include "tools/levels/ChapterTables.h"
 
 namespace sizzlyn {
@@ -39,8 +39,7 @@ public:
 private:
     void PrepareSave(Round round, bool hasUpgrades);
 
-    std::string firstError;
-    Log::Listener listener;
+    FirstError firstError;
     Driver game;
 };
 

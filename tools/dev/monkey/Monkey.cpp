@@ -23,10 +23,7 @@ int FinishedKeys() {
 
 }  // namespace
 
-Monkey::Monkey(Driver& game, std::uint64_t seed, MonkeyStart start)
-    : game(game), dice(seed), listener([this](Log::Level level, std::string_view line) {
-          if (level == Log::Level::Error && firstError.empty()) firstError = line;
-      }) {
+Monkey::Monkey(Driver& game, std::uint64_t seed, MonkeyStart start) : game(game), dice(seed) {
     Stage(start);
 }
 
@@ -133,9 +130,10 @@ void Monkey::CheckWayOn(double seconds) {
 }
 
 void Monkey::CheckErrors() const {
-    if (firstError.empty()) return;
+    const std::string error = firstError.Text();
+    if (error.empty()) return;
     const std::string scene = game.HasQuit() ? "after quitting" : "in " + game.Look().scene;
-    throw DriverError(fmt::format("the game logged an error {}: {}", scene, firstError));
+    throw DriverError(fmt::format("the game logged an error {}: {}", scene, error));
 }
 
 }  // namespace sizzlyn

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/FirstError.h"
 
 namespace sizzlyn {
 
@@ -42,8 +42,7 @@ private:
 
     Driver& game;
     Random dice;
-    std::string firstError;
-    Log::Listener listener;
+    FirstError firstError;
     int stepsTaken = 0;
     double secondsWithNothingToTap = 0;
 };
