@@ -1,5 +1,5 @@
-// The least that a game of this kind can do in a window: a backdrop and 150 sprites on the same software renderer, with
-// nothing else. `sizzlyn-dev bench` measures the game beside it.
+// The least that a game of this kind can do in a window: a backdrop and 150 sprites, drawn by whichever renderer SDL
+// chooses by itself, with nothing else. `sizzlyn-dev bench` measures the game beside it.
 //
 // sizzlyn-bare-loop WIDTHxHEIGHT FRAMES prints "first frame" once the first is shown, then the milliseconds of each
 // frame's drawing and presenting after the first second, then the peak of its memory.
@@ -60,9 +60,6 @@ int main(int argumentCount, char** arguments) {
     }
     const int frames = std::atoi(arguments[2]);
 
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cannot open the display: %s\n", SDL_GetError());
         return EXIT_FAILURE;
