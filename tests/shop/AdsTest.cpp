@@ -127,6 +127,15 @@ TEST_F(AdsTest, InterstitialsWaitForTheirLevelTheirTurnAndTheirTime) {
     EXPECT_FALSE(ads->CanShowIntersAds(3, 1, AdsController::LEVEL_LOST));
 }
 
+TEST_F(AdsTest, PausesThatMayShowNoAdStillCountAsSkipped) {
+    UseCondition({.Chap = 1, .Level = 1, .PauseCount = -1, .TimeCheck = -1});
+    for (int pause = 0; pause < 3; ++pause) EXPECT_FALSE(ads->CanShowIntersAds(2, 1, InterstitialKind::PAUSE));
+
+    UseCondition({.Chap = 1, .Level = 1, .PauseCount = 3, .TimeCheck = -1});
+    EXPECT_TRUE(ads->CanShowIntersAds(2, 1, InterstitialKind::PAUSE));
+    EXPECT_FALSE(ads->CanShowIntersAds(2, 1, InterstitialKind::PAUSE));
+}
+
 TEST_F(AdsTest, EveryFifthAndTenthInterstitialIsAttributed) {
     for (int show = 0; show < 15; ++show) ads->ShowInterstitial(nullptr);
     EXPECT_THAT(attribution.events,

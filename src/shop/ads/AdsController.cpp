@@ -101,8 +101,12 @@ bool AdsController::CanShowIntersAds(int chap, int Level, int type) {
 bool AdsController::IsTurnOf(int type) {
     switch (type) {
         case InterstitialKind::PAUSE:
-            return adsFullCondition->PauseCount != NEVER &&
-                   HasSkippedEnough(AdsFullConditionPauseCount, adsFullCondition->PauseCount);
+            // Pauses count on while they may never show one, for a condition of another class to find them skipped.
+            if (adsFullCondition->PauseCount == NEVER) {
+                ++AdsFullConditionPauseCount;
+                return false;
+            }
+            return HasSkippedEnough(AdsFullConditionPauseCount, adsFullCondition->PauseCount);
         case InterstitialKind::AFTER_LEVEL:
             return HasSkippedEnough(AdsFullConditionWinCount, adsFullCondition->WinCount);
         case LEVEL_LOST: return HasSkippedEnough(AdsFullConditionFailCount, adsFullCondition->FailCount);
