@@ -39,7 +39,7 @@ double QuestController::SecondsLeft() {
 
 bool QuestController::IsDrawDue() const {
     const auto active = std::ranges::count_if(registerQuests, [](const auto& quest) { return quest->isActivated; });
-    return active < MISSION_COUNT || SecondsLeft() <= 0;
+    return active < MISSION_COUNT || SecondsSinceStamp(QUEST_TIMESTAMP) > WINDOW_SECONDS;
 }
 
 /// Writes one file a frame, so that the menu does not stall.
