@@ -19,8 +19,8 @@ public:
     Template<UIView> internetWarningPanel;
 
     /// The last panel of each kind that was opened.
-    Ref<Component> uiNoInternet;
-    Ref<Component> uiLogin;
+    Ref<Component> UINoInternet;
+    Ref<Component> UILogin;
     Ref<Component> uiLogout;
 
     /// While false the back key does nothing, and views are neither pushed nor popped.
