@@ -21,7 +21,6 @@ public:
     /// The last panel of each kind that was opened.
     Ref<Component> UINoInternet;
     Ref<Component> UILogin;
-    Ref<Component> uiLogout;
 
     /// While false the back key does nothing, and views are neither pushed nor popped.
     bool CanBack() const { return canBack; }
