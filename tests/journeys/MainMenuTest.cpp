@@ -150,7 +150,7 @@ TEST_F(MainMenu, ASignInIsAnnouncedAndRewarded) {
     SetLoginType(LoginType::SignedIn);
     Prefs().SetInt(ACCOUNT_STATUS_CHANGED, 1);
     Enter();
-    EXPECT_TRUE(UIController::instance->uiLogin);
+    EXPECT_TRUE(UIController::instance->UILogin);
     EXPECT_FALSE(Prefs().HasKey(ACCOUNT_STATUS_CHANGED));
 
     GrantKeys(2);

@@ -200,7 +200,7 @@ void MenuEntry::OfferLogin() {
 }
 
 void MenuEntry::ReportAccountChange() {
-    if (IsSignedIn()) UIController::instance->uiLogin = accountAlert.Instantiate(*menu->overlayCanvas);
+    if (IsSignedIn()) UIController::instance->UILogin = accountAlert.Instantiate(*menu->overlayCanvas);
 }
 
 void MenuEntry::Greet() {

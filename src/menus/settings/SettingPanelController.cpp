@@ -114,7 +114,7 @@ void SettingPanelController::OnLoginClick() const {
         Prefs().SetInt(ACCOUNT_STATUS_CHANGED, -1);
         DatabaseController::instance->LoginWithFaceBook();
     } else {
-        UIController::instance->uiNoInternet = OpenPopup(noInternetPanel);
+        UIController::instance->UINoInternet = OpenPopup(noInternetPanel);
     }
 }
 

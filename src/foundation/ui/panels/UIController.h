@@ -19,9 +19,8 @@ public:
     Template<UIView> internetWarningPanel;
 
     /// The last panel of each kind that was opened.
-    Ref<Component> uiNoInternet;
-    Ref<Component> uiLogin;
-    Ref<Component> uiLogout;
+    Ref<Component> UINoInternet;
+    Ref<Component> UILogin;
 
     /// While false the back key does nothing, and views are neither pushed nor popped.
     bool CanBack() const { return canBack; }
