@@ -27,11 +27,15 @@ struct Quad {
     bool flipX = false;
     bool flipY = false;
     Color tint;
+
+    bool operator==(const Quad&) const = default;
 };
 
 struct Vertex {
     Vec2 position;  ///< Window pixels.
     Vec2 uv;        ///< 0..1 across the texture.
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// Draws into the window, or into memory where there is none. Positions are pixels from the top left.

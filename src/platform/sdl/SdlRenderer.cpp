@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/StartupError.h"
+#include "platform/graphics/RetainedRenderer.h"
 #include "platform/sdl/Sdl.h"
 
 namespace sizzlyn {
@@ -168,6 +169,11 @@ public:
         return size;
     }
 
+    bool IsInSoftware() const {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
+
 private:
     SDL_Renderer* Native() override { return renderer.get(); }
 
@@ -197,7 +203,10 @@ private:
 }  // namespace
 
 std::unique_ptr<IRenderer> MakeWindowRenderer(SDL_Window& window) {
-    return std::make_unique<WindowRenderer>(window);
+    auto renderer = std::make_unique<WindowRenderer>(window);
+    // In software the window's pixels stay from one frame to the next, and drawing them is most of a frame's work.
+    if (renderer->IsInSoftware()) return std::make_unique<RetainedRenderer>(std::move(renderer));
+    return renderer;
 }
 
 std::unique_ptr<IRenderer> MakeOffscreenRenderer(Size2i size) {
