@@ -32,13 +32,15 @@ unsigned Cores() {
 }
 
 /// A large picture is cut into strips of rows, as many as its share of all the work fills, so that the cores share a
-/// backdrop rather than wait for the one that draws it. The borders of sliced art are drawn whole, and are small.
-void CutIntoStrips(const TextureCache::Look& look, std::int64_t share, std::vector<Strip>& strips) {
+/// backdrop rather than wait for the one that draws it. That is only while there are fewer pictures than cores: each
+/// strip reads the document again and needs memory of its own. The borders of sliced art are drawn whole, and are
+/// small.
+void CutIntoStrips(const TextureCache::Look& look, std::optional<std::int64_t> share, std::vector<Strip>& strips) {
     const int height = look.pixels.y;
     const auto count =
-        look.art->slices
+        look.art->slices || !share
             ? 1
-            : static_cast<int>(std::clamp<std::int64_t>((PixelsOf(look.pixels) + share - 1) / share, 1, height));
+            : static_cast<int>(std::clamp<std::int64_t>((PixelsOf(look.pixels) + *share - 1) / *share, 1, height));
     for (int i = 0; i < count; ++i) {
         const int first = height * i / count;
         strips.push_back({&look, {first, height * (i + 1) / count - first}});
@@ -63,8 +65,10 @@ std::optional<Bitmap> Joined(std::span<Strip> strips) {
 
     Bitmap whole{strips.front().look->pixels, {}};
     whole.pixels.reserve(PixelsOf(whole.size));
-    for (const Strip& strip : strips)
+    for (Strip& strip : strips) {
         whole.pixels.insert(whole.pixels.end(), strip.bitmap->pixels.begin(), strip.bitmap->pixels.end());
+        strip.bitmap.reset();  // so that no more than one picture is held twice
+    }
     return whole;
 }
 
@@ -123,9 +127,10 @@ void TextureCache::KeepOnlyRequested() {
 
     std::int64_t pixels = 0;
     for (const Entry* entry : missing) pixels += PixelsOf(entry->look.pixels);
+    const auto share =
+        missing.size() < Cores() ? std::optional(std::max(pixels / Cores(), LEAST_STRIP_PIXELS)) : std::nullopt;
     std::vector<Strip> strips;
-    for (const Entry* entry : missing)
-        CutIntoStrips(entry->look, std::max(pixels / Cores(), LEAST_STRIP_PIXELS), strips);
+    for (const Entry* entry : missing) CutIntoStrips(entry->look, share, strips);
 
     // The largest first, so that no core is left with a large strip when the others are done.
     std::vector<Strip*> bySize;
