@@ -14,7 +14,7 @@ namespace {
 /// Bounds the memory of a picture whose size keeps changing, such as a growing bar.
 constexpr std::size_t MOST_LOOKS_OF_ONE_PICTURE = 32;
 /// Each strip of a picture reads its whole document again, so none is made smaller than this.
-constexpr std::int64_t LEAST_STRIP_PIXELS = 256 * 256;
+constexpr std::int64_t LEAST_STRIP_PIXELS = std::int64_t{256} * 256;
 
 /// Some rows of a picture that is being rasterised, with what they came to.
 struct Strip {
@@ -134,6 +134,7 @@ void TextureCache::KeepOnlyRequested() {
 
     // The largest first, so that no core is left with a large strip when the others are done.
     std::vector<Strip*> bySize;
+    bySize.reserve(strips.size());
     for (Strip& strip : strips) bySize.push_back(&strip);
     std::ranges::sort(bySize, std::greater(), [](const Strip* s) { return s->look->pixels.x * s->rows.count; });
     OnEveryCore(bySize.size(), [&](std::size_t i) { bySize[i]->bitmap = Rasterise(*bySize[i]); });
