@@ -7,6 +7,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/ui/Canvas.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/storage/Assets.h"
 #include "tests/support/EngineTest.h"
 
@@ -81,6 +82,36 @@ TEST_F(DrawingTest, ArtCountsAsRasterisedOnceAndNotWhenItIsDrawnFromTheCache) {
     EXPECT_GT(once, 0);
     Screenshot();
     EXPECT_EQ(textures.RasterisedPixels() - before, once);
+}
+
+TEST(TextureCache, ALargePictureCutIntoStripsLooksAsIfDrawnWhole) {
+    constexpr Size2i SIZE{640, 360};
+    const std::unique_ptr<IRenderer> renderer = MakeOffscreenRenderer(SIZE);
+    const auto shown = [&](const ITexture& texture) {
+        renderer->BeginFrame(Color::Hex(0));
+        renderer->Draw(texture, {.source = {{0, 0}, Vec2(SIZE)}, .target = {{0, 0}, Vec2(SIZE)}});
+        return renderer->ReadPixels();
+    };
+    const Art& art = *Art::Find("splash/street");
+    const Bitmap whole = shown(*renderer->CreateTexture(art.Rasterise(SIZE, 0).value()));
+
+    TextureCache textures(*renderer);
+    const TextureCache::Look look{.art = &art, .pixels = SIZE};
+    textures.Request(look);
+    textures.KeepOnlyRequested();
+    const std::int64_t rasterised = textures.RasterisedPixels();
+    const Bitmap cut = shown(*textures.Get(look));
+    EXPECT_EQ(textures.RasterisedPixels(), rasterised);
+    EXPECT_EQ(rasterised, SIZE.x * SIZE.y);
+
+    // Where strips meet, an edge can fall on the other side of a subsample.
+    int unlike = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+        const auto [r, g, b, a] = whole.pixels[i];
+        const auto [r2, g2, b2, a2] = cut.pixels[i];
+        unlike += std::max({std::abs(r - r2), std::abs(g - g2), std::abs(b - b2)}) > 8;
+    }
+    EXPECT_LT(unlike, SIZE.x * SIZE.y / 1000);
 }
 
 TEST_F(DrawingTest, AnAnimatorMovesWhatIsSeenAndGoesOnToItsNextState) {

@@ -77,6 +77,7 @@ TEST(Audio, AnUnknownSoundIsAnErrorWithOrWithoutADevice) {
     for (const char* driver : {"dummy", "missing"}) {
         ErrorLog errors;
         setenv("SDL_AUDIODRIVER", driver, 1);
+        OpenAudioOutput();  // closed while it may still be opening
         const auto audio = OpenAudioOutput();
         for (int i = 0; i < 40; ++i) audio->PlayEffect("click");
         audio->PlayMusic("click", true);

@@ -33,6 +33,21 @@ TEST(Bitmap, AnSvgFillsExactlyTheSizeAskedFor) {
     EXPECT_FALSE(RasteriseSvg("no picture", {4, 4}));
 }
 
+TEST(Bitmap, RowsOfAnSvgAreThoseOfTheWholePicture) {
+    for (const char* viewBox : {R"(viewBox="0 0 10 40")", ""}) {
+        const std::string svg =
+            fmt::format(R"(<svg width="10" height="40" {}><rect width="10" height="10" fill="#f00"/>)"
+                        R"(<rect y="30" width="10" height="10" fill="#00f"/></svg>)",
+                        viewBox);
+        EXPECT_EQ(Letters(RasteriseSvg(svg, {2, 4}).value()), "RR....BB");
+        EXPECT_EQ(Letters(RasteriseSvgRows(svg, {2, 4}, {0, 1}).value()), "RR");
+        EXPECT_EQ(Letters(RasteriseSvgRows(svg, {2, 4}, {1, 3}).value()), "....BB");
+        EXPECT_EQ(RasteriseSvgRows(svg, {3, 40}, {7, 20})->size, Size2i(3, 20));
+        for (const Rows outside : {Rows{0, 0}, Rows{-1, 2}, Rows{3, 2}})
+            EXPECT_FALSE(RasteriseSvgRows(svg, {2, 4}, outside));
+    }
+}
+
 TEST(Bitmap, OnlyWholePngsAndJpegsAreDecoded) {
     const std::string png = EncodePng({{3, 1}, {RED, CLEAR, GREEN}});
     EXPECT_EQ(Letters(DecodeImage(png).value()), "R.G");

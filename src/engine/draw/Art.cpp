@@ -94,4 +94,8 @@ std::optional<Bitmap> Art::Rasterise(Size2i pixels, float density) const {
     return Stretch(*source, pixels, Size2i(slices->topLeft * scale), Size2i(slices->bottomRight * scale));
 }
 
+std::optional<Bitmap> Art::RasteriseRows(Size2i pixels, Rows rows) const {
+    return RasteriseSvgRows(ReadSvg(name).value_or(""), pixels, rows);
+}
+
 }  // namespace sizzlyn

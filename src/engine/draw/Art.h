@@ -28,6 +28,8 @@ struct Art {
     Rect AroundPivot() const { return {{-pivot.x, pivot.y - size.y}, size}; }
     /// Draws the picture at a size in window pixels. Sliced borders are drawn at `density`. Callable from any thread.
     std::optional<Bitmap> Rasterise(Size2i pixels, float density) const;
+    /// Only `rows` of a picture without slices, drawn at `pixels`. Callable from any thread.
+    std::optional<Bitmap> RasteriseRows(Size2i pixels, Rows rows) const;
 };
 
 }  // namespace sizzlyn

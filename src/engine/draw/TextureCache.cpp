@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <span>
 #include <thread>
 
 #include "engine/draw/Grey.h"
@@ -12,16 +13,68 @@ namespace {
 
 /// Bounds the memory of a picture whose size keeps changing, such as a growing bar.
 constexpr std::size_t MOST_LOOKS_OF_ONE_PICTURE = 32;
+/// Each strip of a picture reads its whole document again, so none is made smaller than this.
+constexpr std::int64_t LEAST_STRIP_PIXELS = std::int64_t{256} * 256;
 
-std::optional<Bitmap> Rasterise(const TextureCache::Look& look) {
-    std::optional<Bitmap> bitmap = look.art->Rasterise(look.pixels, look.density);
+/// Some rows of a picture that is being rasterised, with what they came to.
+struct Strip {
+    const TextureCache::Look* look = nullptr;
+    Rows rows;
+    std::optional<Bitmap> bitmap;
+};
+
+std::int64_t PixelsOf(Size2i size) {
+    return std::int64_t{size.x} * size.y;
+}
+
+unsigned Cores() {
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+/// A large picture is cut into strips of rows, as many as its share of all the work fills, so that the cores share a
+/// backdrop rather than wait for the one that draws it. That is only while there are fewer pictures than cores: each
+/// strip reads the document again and needs memory of its own. The borders of sliced art are drawn whole, and are
+/// small.
+void CutIntoStrips(const TextureCache::Look& look, std::optional<std::int64_t> share, std::vector<Strip>& strips) {
+    const int height = look.pixels.y;
+    const auto count =
+        look.art->slices || !share
+            ? 1
+            : static_cast<int>(std::clamp<std::int64_t>((PixelsOf(look.pixels) + *share - 1) / *share, 1, height));
+    for (int i = 0; i < count; ++i) {
+        const int first = height * i / count;
+        strips.push_back({&look, {first, height * (i + 1) / count - first}});
+    }
+}
+
+std::optional<Bitmap> Rasterise(const Strip& strip) {
+    const TextureCache::Look& look = *strip.look;
+    std::optional<Bitmap> bitmap = strip.rows.count == look.pixels.y ? look.art->Rasterise(look.pixels, look.density)
+                                                                     : look.art->RasteriseRows(look.pixels, strip.rows);
     if (bitmap && look.isGrey) MakeGrey(*bitmap);
     return bitmap;
 }
 
+/// The strips of one picture put back together, top to bottom; nothing if any of them was not drawn as asked.
+std::optional<Bitmap> Joined(std::span<Strip> strips) {
+    if (strips.size() == 1) return std::move(strips.front().bitmap);
+    const auto isDrawn = [](const Strip& strip) {
+        return strip.bitmap && strip.bitmap->size == Size2i(strip.look->pixels.x, strip.rows.count);
+    };
+    if (!std::ranges::all_of(strips, isDrawn)) return std::nullopt;
+
+    Bitmap whole{strips.front().look->pixels, {}};
+    whole.pixels.reserve(PixelsOf(whole.size));
+    for (Strip& strip : strips) {
+        whole.pixels.insert(whole.pixels.end(), strip.bitmap->pixels.begin(), strip.bitmap->pixels.end());
+        strip.bitmap.reset();  // so that no more than one picture is held twice
+    }
+    return whole;
+}
+
 void OnEveryCore(std::size_t count, const std::function<void(std::size_t)>& job) {
     std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers(std::min<std::size_t>(count, std::max(std::thread::hardware_concurrency(), 1u)));
+    std::vector<std::jthread> workers(std::min<std::size_t>(count, Cores()));
     for (std::jthread& worker : workers) {
         worker = std::jthread([&] {
             for (std::size_t i = next++; i < count; i = next++) job(i);
@@ -54,7 +107,7 @@ void TextureCache::Store(Entry& entry, const std::optional<Bitmap>& bitmap) {
 
 const ITexture* TextureCache::Get(const Look& look) {
     Entry& entry = EntryFor(look);
-    if (!entry.isRasterised) Store(entry, Rasterise(look));
+    if (!entry.isRasterised) Store(entry, Rasterise(Strip{&entry.look, {0, look.pixels.y}}));
     return entry.texture.get();
 }
 
@@ -72,11 +125,26 @@ void TextureCache::KeepOnlyRequested() {
         }
     }
 
-    // The largest first, so that no core is left with a backdrop when the others are done.
-    std::ranges::sort(missing, std::greater(), [](const Entry* e) { return e->look.pixels.x * e->look.pixels.y; });
-    std::vector<std::optional<Bitmap>> bitmaps(missing.size());
-    OnEveryCore(missing.size(), [&](std::size_t i) { bitmaps[i] = Rasterise(missing[i]->look); });
-    for (std::size_t i = 0; i < missing.size(); ++i) Store(*missing[i], std::exchange(bitmaps[i], std::nullopt));
+    std::int64_t pixels = 0;
+    for (const Entry* entry : missing) pixels += PixelsOf(entry->look.pixels);
+    const auto share =
+        missing.size() < Cores() ? std::optional(std::max(pixels / Cores(), LEAST_STRIP_PIXELS)) : std::nullopt;
+    std::vector<Strip> strips;
+    for (const Entry* entry : missing) CutIntoStrips(entry->look, share, strips);
+
+    // The largest first, so that no core is left with a large strip when the others are done.
+    std::vector<Strip*> bySize;
+    bySize.reserve(strips.size());
+    for (Strip& strip : strips) bySize.push_back(&strip);
+    std::ranges::sort(bySize, std::greater(), [](const Strip* s) { return s->look->pixels.x * s->rows.count; });
+    OnEveryCore(bySize.size(), [&](std::size_t i) { bySize[i]->bitmap = Rasterise(*bySize[i]); });
+
+    auto strip = strips.begin();
+    for (Entry* entry : missing) {
+        const auto end = std::find_if(strip, strips.end(), [&](const Strip& s) { return s.look != &entry->look; });
+        Store(*entry, Joined({strip, end}));
+        strip = end;
+    }
 }
 
 }  // namespace sizzlyn

@@ -1,5 +1,7 @@
 #include "platform/graphics/Bitmap.h"
 
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -36,20 +38,35 @@ double NumberAttribute(const std::string& tag, std::string_view name) {
     return at == std::string::npos ? 0 : SDL_atof(tag.c_str() + std::min(at + opening.size() + 1, tag.size()));
 }
 
-/// The document with `size` as its own. The loader scales only evenly and rounds up, so it can miss a size by a pixel
-/// or more; of two attributes of one name, it heeds the later.
-std::optional<std::string> Stretched(std::string_view svg, Size2i size) {
+/// The part of the drawing that the document shows: its viewBox, or else its width and height.
+std::array<double, 4> ViewBox(const std::string& tag) {
+    constexpr std::string_view OPENING = " viewBox=\"";
+    const std::size_t at = tag.find(OPENING);
+    if (at == std::string::npos) return {0, 0, NumberAttribute(tag, "width"), NumberAttribute(tag, "height")};
+
+    std::array<double, 4> box{};
+    const char* next = tag.c_str() + at + OPENING.size();
+    for (double& number : box) {
+        next += std::strspn(next, " ,");
+        char* end = nullptr;
+        number = SDL_strtod(next, &end);
+        next = end;
+    }
+    return box;
+}
+
+/// The document with `size` as its own, cut down to `rows`. The loader scales only evenly and rounds up, so it can miss
+/// a size by a pixel or more; of two attributes of one name, it heeds the later.
+std::optional<std::string> Stretched(std::string_view svg, Size2i size, Rows rows) {
     const std::size_t begin = svg.find("<svg");
     std::size_t end = svg.find('>', begin);
     if (end == std::string_view::npos) return std::nullopt;
     if (svg[end - 1] == '/') --end;
 
-    const std::string tag(svg.substr(begin, end - begin));
-    std::string attributes = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y);
-    if (tag.find("viewBox") == std::string::npos) {
-        attributes +=
-            fmt::format(R"( viewBox="0 0 {} {}")", NumberAttribute(tag, "width"), NumberAttribute(tag, "height"));
-    }
+    const auto [x, y, width, height] = ViewBox(std::string(svg.substr(begin, end - begin)));
+    const std::string attributes =
+        fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none" viewBox="{} {} {} {}")", size.x, rows.count,
+                    x, y + height * rows.first / size.y, width, height * rows.count / size.y);
     return std::string(svg).insert(end, attributes);
 }
 
@@ -72,9 +89,14 @@ Sdl::Stream StreamInto(std::string& bytes) {
 }  // namespace
 
 std::optional<Bitmap> RasteriseSvg(std::string_view svg, Size2i size) {
-    const auto document = IsDrawable(size) ? Stretched(svg, size) : std::nullopt;
+    return RasteriseSvgRows(svg, size, {0, size.y});
+}
+
+std::optional<Bitmap> RasteriseSvgRows(std::string_view svg, Size2i size, Rows rows) {
+    const bool isInside = rows.first >= 0 && rows.count > 0 && rows.first + rows.count <= size.y;
+    const auto document = IsDrawable(size) && isInside ? Stretched(svg, size, rows) : std::nullopt;
     if (!document) return std::nullopt;
-    return ToBitmap(Sdl::Surface(IMG_LoadSizedSVG_RW(Sdl::StreamOf(*document).get(), size.x, size.y)));
+    return ToBitmap(Sdl::Surface(IMG_LoadSizedSVG_RW(Sdl::StreamOf(*document).get(), size.x, rows.count)));
 }
 
 std::optional<Bitmap> DecodeImage(std::string_view bytes) {

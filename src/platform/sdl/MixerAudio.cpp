@@ -1,5 +1,6 @@
 #include "platform/sdl/MixerAudio.h"
 
+#include <future>
 #include <map>
 #include <string>
 
@@ -108,15 +109,40 @@ private:
     bool isSuspended = false;
 };
 
-}  // namespace
-
-std::unique_ptr<IAudioOutput> OpenAudioOutput() {
+/// The sound device, or a silent output when there is none.
+std::unique_ptr<IAudioOutput> OpenNow() {
     HushAlsa();
     auto mixer = std::make_unique<MixerAudio>();
     if (mixer->IsOpen()) return mixer;
 
     Log::Warning("There is no sound device, so the game is silent ({})", Mix_GetError());
     return std::make_unique<SilentAudio>();
+}
+
+/// Opening the sound device takes a good part of a launch, the more so where there is none and every driver is tried,
+/// so it is opened on another thread while the game starts. The first sound waits for it.
+class OpeningAudio final : public IAudioOutput {
+public:
+    void PlayEffect(std::string_view name) override { Opened().PlayEffect(name); }
+    void PlayMusic(std::string_view name, bool loop) override { Opened().PlayMusic(name, loop); }
+    void StopMusic() override { Opened().StopMusic(); }
+    void SetMusicPaused(bool paused) override { Opened().SetMusicPaused(paused); }
+    void SetSuspended(bool suspended) override { Opened().SetSuspended(suspended); }
+
+private:
+    IAudioOutput& Opened() {
+        if (opening.valid()) output = opening.get();
+        return *output;
+    }
+
+    std::future<std::unique_ptr<IAudioOutput>> opening = std::async(std::launch::async, OpenNow);
+    std::unique_ptr<IAudioOutput> output;
+};
+
+}  // namespace
+
+std::unique_ptr<IAudioOutput> OpenAudioOutput() {
+    return std::make_unique<OpeningAudio>();
 }
 
 }  // namespace sizzlyn

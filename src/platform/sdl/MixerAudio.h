@@ -6,7 +6,8 @@
 
 namespace sizzlyn {
 
-/// The system's sound device, or a silent output when there is none.
+/// The system's sound device, or a silent output when there is none. It opens on another thread, for which the first
+/// sound waits.
 std::unique_ptr<IAudioOutput> OpenAudioOutput();
 
 }  // namespace sizzlyn
