@@ -77,7 +77,7 @@ TEST_F(LoginThreaded, AFailureEndsTheCycleAndARefusalSpendsIt) {
 TEST_F(LoginThreaded, AnAnswerCutShortIsRetriedAndNotQuoted) {
     Answer(LOGIN, R"({"accessToken":"s3cr3t)");
     KroCore& client = Launch();
-    errors.Expect("Failed to KroSerializer Deserialize LoginResponse error: $");
+    EXPECT_THAT(Logged(), HasSubstr("Failed to KroSerializer Deserialize LoginResponse error: $")) << "as a warning";
     AnswerLogin(TOKEN);
     Advance(1.1);
     EXPECT_TRUE(client.IsLoggedIn());
@@ -161,7 +161,7 @@ TEST_F(PipelineThreaded, OtherFailuresReachTheErrorCallback) {
     EXPECT_THAT(AskAndGet(R"({"Message":"Oops"})", 500), ElementsAre("error 500 Oops"));
     EXPECT_THAT(AskAndGet("", 404), ElementsAre("error 404 HTTP error 404"));
     EXPECT_THAT(AskAndGet("<html>", 500), ElementsAre("error 500 HTTP error 500"));
-    errors.Expect("Failed to KroSerializer Deserialize ErrorMessage");
+    EXPECT_THAT(Logged(), HasSubstr("Failed to KroSerializer Deserialize ErrorMessage")) << "as a warning";
     Simulated(platform).device.isOnline = false;
     EXPECT_THAT(AskAndGet("3", 200), ElementsAre(StartsWith("error 0 ")));
 }
