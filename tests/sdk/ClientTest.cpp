@@ -83,6 +83,13 @@ TEST_F(LoginThreaded, AnAnswerCutShortIsRetriedAndNotQuoted) {
     EXPECT_TRUE(client.IsLoggedIn());
 }
 
+TEST_F(LoginThreaded, AnAnswerTooLongToReadInAFrameIsRefused) {
+    Answer(LOGIN, fmt::format(R"({{"accessToken":"{}","padding":"{}"}})", TOKEN, std::string(2 << 20, ' ')));
+    KroCore& client = Launch();
+    Advance(5);
+    EXPECT_FALSE(client.IsLoggedIn());
+}
+
 TEST_F(LoginThreaded, ByHandChoosesTheEnvironmentAndTheDevice) {
     KroSettings settings = Settings();
     settings.autoLogin = false;
