@@ -42,7 +42,7 @@ struct ThreadedHttp : testing::Test {
     std::shared_future<void> released = release.get_future();
     HttpServer server{[this](const ServiceRequest& request) { return Answer(request); }};
     std::string url = server.Url();
-    std::unique_ptr<IHttp> http = MakeCurlHttp({.longestAnswer = 1000});
+    std::unique_ptr<IHttp> http = MakeCurlHttp();
 };
 
 TEST_F(ThreadedHttp, CarriesMethodHeadersAndBodyAndBringsBackAnyStatus) {
@@ -62,7 +62,7 @@ TEST_F(ThreadedHttp, FailuresComeBackWithAReasonAndNoBody) {
         {.url = ""},
         {.url = "file:///etc/passwd"},
         {.url = url + "/trap"},
-        {.url = url + "/long"},
+        {.url = url + "/long", .longestAnswer = 1000},
         {.url = url + "/hang", .timeoutSeconds = 0.05},
         {.url = url, .headers = {{"X-Token", "a\r\nX-Other: b"}}},
     };

@@ -77,10 +77,17 @@ TEST_F(LoginThreaded, AFailureEndsTheCycleAndARefusalSpendsIt) {
 TEST_F(LoginThreaded, AnAnswerCutShortIsRetriedAndNotQuoted) {
     Answer(LOGIN, R"({"accessToken":"s3cr3t)");
     KroCore& client = Launch();
-    errors.Expect("Failed to KroSerializer Deserialize LoginResponse error: $");
+    EXPECT_THAT(Logged(), HasSubstr("Failed to KroSerializer Deserialize LoginResponse error: $")) << "as a warning";
     AnswerLogin(TOKEN);
     Advance(1.1);
     EXPECT_TRUE(client.IsLoggedIn());
+}
+
+TEST_F(LoginThreaded, AnAnswerTooLongToReadInAFrameIsRefused) {
+    Answer(LOGIN, fmt::format(R"({{"accessToken":"{}","padding":"{}"}})", TOKEN, std::string(2 << 20, ' ')));
+    KroCore& client = Launch();
+    Advance(5);
+    EXPECT_FALSE(client.IsLoggedIn());
 }
 
 TEST_F(LoginThreaded, ByHandChoosesTheEnvironmentAndTheDevice) {
@@ -161,7 +168,7 @@ TEST_F(PipelineThreaded, OtherFailuresReachTheErrorCallback) {
     EXPECT_THAT(AskAndGet(R"({"Message":"Oops"})", 500), ElementsAre("error 500 Oops"));
     EXPECT_THAT(AskAndGet("", 404), ElementsAre("error 404 HTTP error 404"));
     EXPECT_THAT(AskAndGet("<html>", 500), ElementsAre("error 500 HTTP error 500"));
-    errors.Expect("Failed to KroSerializer Deserialize ErrorMessage");
+    EXPECT_THAT(Logged(), HasSubstr("Failed to KroSerializer Deserialize ErrorMessage")) << "as a warning";
     Simulated(platform).device.isOnline = false;
     EXPECT_THAT(AskAndGet("3", 200), ElementsAre(StartsWith("error 0 ")));
 }

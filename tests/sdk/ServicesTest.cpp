@@ -92,7 +92,7 @@ TEST_F(ServicesThreaded, AGiftCodeEndsInOneOfItsTwoCallbacks) {
     EXPECT_THAT(redeem("a", R"({"Message":"Oops"})", 500), ElementsAre("error Oops"));
     EXPECT_THAT(redeem("a", ""), ElementsAre("error Server error!"));
     EXPECT_THAT(redeem("a", "\xff\xfe garbage"), ElementsAre("error Server error!"));
-    errors.Expect("Failed to KroSerializer Deserialize GiftCodeResult");
+    EXPECT_THAT(Logged(), HasSubstr("Failed to KroSerializer Deserialize GiftCodeResult")) << "as a warning";
 }
 
 TEST_F(ServicesThreaded, NumbersAreReadLenientlyButClaimsExactly) {
@@ -179,7 +179,7 @@ TEST_F(ServicesThreaded, RankingAnswersAreUnpackedAndUnreadableOnesReachNobody) 
         EXPECT_THAT(ask(), IsEmpty());
         EXPECT_TRUE(events.empty() && !board);
     }
-    errors.Expect("EventRawData");
+    EXPECT_THAT(Logged(), HasSubstr("Failed to KroSerializer Deserialize EventRawData")) << "as a warning";
 
     Answer("/game/api/sdk/ranking/events",
            R"({"id":"e","endTime":5000000000,"rewards":[{"topRange":"1|3"},{"topRange":"10"},{"topRange":"x|5"}]})");

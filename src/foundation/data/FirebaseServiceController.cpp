@@ -131,7 +131,7 @@ Routine FirebaseServiceController::FetchRemoteValues() {
         After(RETENTION_DELAY, Retention::CountLaunch);
         Log::Info("Fetch completed successfully!");
     } else if (fetched.status == CloudStatus::Failed) {
-        Log::Error("cant fetch remote config: {}", fetched.error);
+        Log::Warning("cant fetch remote config: {}", fetched.error);
     }
     co_await ActivateFetched();
 }

@@ -98,7 +98,7 @@ private:
                 Complete(std::move(job.done), {.error = job.refusal});
                 continue;
             }
-            auto transfer = std::make_unique<CurlTransfer>(multi, std::move(job.request), options.longestAnswer);
+            auto transfer = std::make_unique<CurlTransfer>(multi, std::move(job.request));
             CURL* handle = transfer->Handle();
             running[handle] = {std::move(transfer), std::move(job.done)};
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -9,8 +8,6 @@
 namespace sizzlyn {
 
 struct HttpOptions {
-    /// A longer answer is a failure. The default leaves room for an advertisement's video.
-    std::size_t longestAnswer = 64 << 20;
     /// When set, asked before each request, which fails untried on a no.
     std::function<bool()> isReachable;
 };

@@ -24,8 +24,7 @@ std::string HostsWithoutProxy() {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(CURLM* multi, HttpRequest request, std::size_t longestAnswer)
-    : multi(multi), request(std::move(request)), longestAnswer(longestAnswer) {
+CurlTransfer::CurlTransfer(CURLM* multi, HttpRequest request) : multi(multi), request(std::move(request)) {
     SetRoute();
     SetMessage();
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
@@ -49,7 +48,7 @@ HttpResponse CurlTransfer::TakeResponse(CURLcode result) {
 }
 
 std::size_t CurlTransfer::Receive(char* data, std::size_t, std::size_t count, CurlTransfer* self) {
-    if (self->answer.size() + count > self->longestAnswer) return CURL_WRITEFUNC_ERROR;
+    if (self->answer.size() + count > self->request.longestAnswer) return CURL_WRITEFUNC_ERROR;
     self->answer.append(data, count);
     return count;
 }

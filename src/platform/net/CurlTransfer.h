@@ -12,7 +12,7 @@ namespace sizzlyn {
 class CurlTransfer {
 public:
     /// Joins `multi`, and leaves it when destroyed.
-    CurlTransfer(CURLM* multi, HttpRequest request, std::size_t longestAnswer);
+    CurlTransfer(CURLM* multi, HttpRequest request);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -30,7 +30,6 @@ private:
     CURL* handle = curl_easy_init();
     curl_slist* headers = nullptr;
     HttpRequest request;
-    std::size_t longestAnswer;
     std::string answer;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     double timeoutSeconds = 10;
+    /// A longer answer is a failure. The default leaves room for an advertisement's video.
+    std::size_t longestAnswer = 64 << 20;
 };
 
 struct HttpResponse {

@@ -20,13 +20,13 @@ std::string AnswerTypeName() {
     }
 }
 
-/// Reads an answer. One that cannot be read is logged as an error, and gives nothing.
+/// Reads an answer. One that cannot be read is the server's fault rather than ours: it is warned of, and gives nothing.
 template <class T>
 std::optional<T> Deserialize(std::string_view bytes, const ResponseResolver& resolver) {
     try {
         return resolver.GetFormatter<T>().Deserialize(bytes);
     } catch (const std::exception& failure) {
-        Log::Error("Failed to KroSerializer Deserialize {} error: ${}", AnswerTypeName<T>(), failure.what());
+        Log::Warning("Failed to KroSerializer Deserialize {} error: ${}", AnswerTypeName<T>(), failure.what());
         return std::nullopt;
     }
 }

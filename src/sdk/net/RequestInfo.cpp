@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* CONTENT_TYPE = "Content-Type";
 constexpr std::size_t BOUNDARY_BYTES = 16;
+/// The back end answers in small records and lists. Reading a longer answer would hold up the frame that it reaches.
+constexpr std::size_t LONGEST_ANSWER = 1 << 20;
 
 HttpRequest Authorised(HttpRequest request, const std::string& token) {
     if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
@@ -18,7 +20,8 @@ HttpRequest Authorised(HttpRequest request, const std::string& token) {
 }  // namespace
 
 HttpRequest RequestInfo::ToWebRequest(const std::string& token) const {
-    return Authorised({method, uri, {{CONTENT_TYPE, contentType}}, bodyRaw, static_cast<double>(timeout)}, token);
+    return Authorised(
+        {method, uri, {{CONTENT_TYPE, contentType}}, bodyRaw, static_cast<double>(timeout), LONGEST_ANSWER}, token);
 }
 
 HttpRequest RequestInfo::ToFormPost(const FormData& formData, const std::string& token) const {
@@ -36,7 +39,7 @@ HttpRequest RequestInfo::ToFormPost(const FormData& formData, const std::string&
 }
 
 HttpRequest RequestInfo::ToBackgroundRequest(const std::string& token) const {
-    HttpRequest request{.method = method, .url = uri, .body = bodyRaw};
+    HttpRequest request{.method = method, .url = uri, .body = bodyRaw, .longestAnswer = LONGEST_ANSWER};
     if (!bodyRaw.empty()) request.headers.emplace_back(CONTENT_TYPE, contentType);
     return Authorised(std::move(request), token);
 }

@@ -5,6 +5,12 @@
 #include <fmt/format.h>
 
 namespace sizzlyn {
+namespace {
+
+/// Room for a save and for a configuration that replaces every content table.
+constexpr std::size_t LONGEST_ANSWER = 8 << 20;
+
+}  // namespace
 
 CloudConnection::CloudConnection(IHttp& http, std::string baseUrl) : http(http), baseUrl(std::move(baseUrl)) {
     while (this->baseUrl.ends_with('/')) this->baseUrl.pop_back();
@@ -16,6 +22,7 @@ void CloudConnection::Send(HttpRequest request, IHttp::Completion done) const {
         return;
     }
     request.url.insert(0, baseUrl);
+    request.longestAnswer = LONGEST_ANSWER;
     if (!request.body.empty()) request.headers.emplace_back("Content-Type", "application/json");
     http.Send(std::move(request), std::move(done));
 }
