@@ -1,7 +1,10 @@
 #include "engine/draw/TextureCache.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "engine/draw/Grey.h"
@@ -19,13 +22,52 @@ std::optional<Bitmap> Rasterise(const TextureCache::Look& look) {
     return bitmap;
 }
 
-void OnEveryCore(std::size_t count, const std::function<void(std::size_t)>& job) {
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers(std::min<std::size_t>(count, std::max(std::thread::hardware_concurrency(), 1u)));
-    for (std::jthread& worker : workers) {
-        worker = std::jthread([&] {
-            for (std::size_t i = next++; i < count; i = next++) job(i);
-        });
+/// Makes each of `count` bitmaps on every core and hands it to `use` on this thread as soon as it is made, so that a
+/// scene's bitmaps are not all held at once. A core waits before making another while `use` lags far behind.
+void OnEveryCore(std::size_t count, const std::function<std::optional<Bitmap>(std::size_t)>& make,
+                 const std::function<void(std::size_t, std::optional<Bitmap>)>& use) {
+    const std::size_t cores = std::min<std::size_t>(count, std::max(std::thread::hardware_concurrency(), 1u));
+    const std::size_t mostHeld = 2 * cores;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::pair<std::size_t, std::optional<Bitmap>>> made;
+    std::size_t next = 0, held = 0;
+    bool isStopped = false;
+
+    const auto work = [&] {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] { return isStopped || next == count || held < mostHeld; });
+            if (isStopped || next == count) return;
+            const std::size_t i = next++;
+            ++held;
+            lock.unlock();
+            std::optional<Bitmap> bitmap = make(i);
+            lock.lock();
+            made.emplace_back(i, std::move(bitmap));
+            changed.notify_all();
+        }
+    };
+    std::vector<std::jthread> workers(cores);
+    for (std::jthread& worker : workers) worker = std::jthread(work);
+
+    try {
+        for (std::size_t used = 0; used < count; ++used) {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return !made.empty(); });
+            auto [i, bitmap] = std::move(made.front());
+            made.pop_front();
+            lock.unlock();
+            use(i, std::move(bitmap));
+            lock.lock();
+            --held;
+            changed.notify_all();
+        }
+    } catch (...) {
+        const std::scoped_lock lock(mutex);
+        isStopped = true;
+        changed.notify_all();
+        throw;
     }
 }
 
@@ -74,9 +116,9 @@ void TextureCache::KeepOnlyRequested() {
 
     // The largest first, so that no core is left with a backdrop when the others are done.
     std::ranges::sort(missing, std::greater(), [](const Entry* e) { return e->look.pixels.x * e->look.pixels.y; });
-    std::vector<std::optional<Bitmap>> bitmaps(missing.size());
-    OnEveryCore(missing.size(), [&](std::size_t i) { bitmaps[i] = Rasterise(missing[i]->look); });
-    for (std::size_t i = 0; i < missing.size(); ++i) Store(*missing[i], std::exchange(bitmaps[i], std::nullopt));
+    OnEveryCore(
+        missing.size(), [&](std::size_t i) { return Rasterise(missing[i]->look); },
+        [&](std::size_t i, std::optional<Bitmap> bitmap) { Store(*missing[i], bitmap); });
 }
 
 }  // namespace sizzlyn
