@@ -6,6 +6,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "platform/base/Memory.h"
+
 namespace sizzlyn {
 namespace {
 
@@ -50,6 +52,8 @@ void AddAppOptions(CLI::App& program, AppOptions& options) {
 }
 
 int RunProgram(CLI::App& program, int argumentCount, const char* const* arguments) {
+    // Before the program has made any picture, so that no large block freed early sets the allocator's habits.
+    ReturnLargeBlocksWhenFreed();
     try {
         program.parse(argumentCount, arguments);
         return EXIT_SUCCESS;

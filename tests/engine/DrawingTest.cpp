@@ -114,6 +114,35 @@ TEST(TextureCache, ALargePictureCutIntoStripsLooksAsIfDrawnWhole) {
     EXPECT_LT(unlike, SIZE.x * SIZE.y / 1000);
 }
 
+TEST_F(DrawingTest, PreparedArtIsRasterisedOnceAtEachSizeAndWhatIsNoLongerRequestedIsFreed) {
+    // More looks than the cores that rasterise them may hold at once.
+    constexpr int SIZES = 25;
+    TextureCache textures(*platform.renderer);
+    std::vector<TextureCache::Look> looks;
+    std::int64_t pixels = 0;
+    for (const std::string_view name : {"icons/coin", "icons/arrow_up", "icons/arrow_down", "icons/arrow_left"}) {
+        for (int i = 1; i <= SIZES; ++i) {
+            looks.push_back({.art = Art::Find(name), .pixels = {i, 2 * i}});
+            pixels += 2 * i * i;
+            textures.Request(looks.back());
+        }
+    }
+    textures.KeepOnlyRequested();
+    EXPECT_EQ(textures.RasterisedPixels(), pixels);
+    for (const TextureCache::Look& look : looks) {
+        const ITexture* texture = textures.Get(look);
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->Size(), look.pixels);
+    }
+    EXPECT_EQ(textures.RasterisedPixels(), pixels);
+
+    textures.Request(looks[0]);
+    textures.KeepOnlyRequested();
+    textures.Get(looks[0]);
+    textures.Get(looks[1]);
+    EXPECT_EQ(textures.RasterisedPixels(), pixels + 2 * 2 * 2);
+}
+
 TEST_F(DrawingTest, AnAnimatorMovesWhatIsSeenAndGoesOnToItsNextState) {
     static const AnimationSet SET = AnimationSet::Parse("test", R"({"clips": {
         "Appear": {"duration": 1, "next": "Idle", "tracks": {"Square": {"x": [[0, 0], [1, 200]]}, "Absent": {}}},

@@ -84,5 +84,13 @@ TEST_F(Renderer, AnOpaqueTextureBlendsOnceItIsNoLongerOpaque) {
     EXPECT_EQ(Drawn(*texture, {TWO, TWO}), "BRB");
 }
 
+TEST_F(Renderer, AnUpdateReplacesEveryRow) {
+    const auto texture = renderer->CreateTexture({{3, 2}, {RED, RED, RED, RED, RED, RED}});
+    texture->Update({{3, 2}, {GREEN, RED, GREEN, RED, GREEN, RED}});
+    const Rect row{{0, 0}, {3, 1}};
+    EXPECT_EQ(Drawn(*texture, {row, row}), "GRG");
+    EXPECT_EQ(Drawn(*texture, {{{0, 1}, {3, 1}}, row}), "RGR");
+}
+
 }  // namespace
 }  // namespace sizzlyn

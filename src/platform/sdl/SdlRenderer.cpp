@@ -20,9 +20,13 @@ constexpr Uint32 TRANSLUCENT_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
 using NativeRenderer = Sdl::Owned<SDL_Renderer, SDL_DestroyRenderer>;
 
+[[noreturn]] void FailToDraw() {
+    throw std::runtime_error(fmt::format("Cannot draw: {}", SDL_GetError()));
+}
+
 template <class T>
 T* Checked(T* object) {
-    if (!object) throw std::runtime_error(fmt::format("Cannot draw: {}", SDL_GetError()));
+    if (!object) FailToDraw();
     return object;
 }
 
@@ -57,15 +61,18 @@ public:
         isOpaque = std::ranges::all_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == SDL_ALPHA_OPAQUE; });
         const Uint32 format = isOpaque ? OPAQUE_FORMAT : TRANSLUCENT_FORMAT;
         if (!texture || isOpaque != wasOpaque) {
-            texture.reset(Checked(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, size.x, size.y)));
+            // Streaming, so that the pixels are converted straight into the texture's own memory rather than into a
+            // copy first.
+            texture.reset(Checked(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, size.x, size.y)));
             SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         }
 
-        const int pitch = Sdl::PitchOf(bitmap);
-        const auto converted = std::make_unique_for_overwrite<Uint32[]>(bitmap.pixels.size());
-        SDL_ConvertPixels(size.x, size.y, Sdl::BITMAP_FORMAT, bitmap.pixels.data(), pitch, format, converted.get(),
-                          pitch);
-        SDL_UpdateTexture(texture.get(), nullptr, converted.get(), pitch);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) FailToDraw();
+        SDL_ConvertPixels(size.x, size.y, Sdl::BITMAP_FORMAT, bitmap.pixels.data(), Sdl::PitchOf(bitmap), format,
+                          pixels, pitch);
+        SDL_UnlockTexture(texture.get());
     }
 
     /// The texture set up for one draw; null for an empty bitmap.
