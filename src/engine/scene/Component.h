@@ -37,7 +37,9 @@ public:
     /// Calls `apply` with `from` at once, then every frame on the way to `to`. Goes on while the object is inactive.
     template <class T, class Apply>
     Tween& StartTween(T from, T to, float seconds, Ease ease, Apply apply) {
-        return StartTween(seconds, ease, [=](float t) { apply(t == 1 ? to : T(from + (to - from) * t)); });
+        return StartTween(seconds, ease, [from, to, apply = std::move(apply)](float t) {
+            apply(t == 1 ? to : T(from + (to - from) * t));
+        });
     }
     /// The same from 0 to 1.
     Tween& StartTween(float seconds, Ease ease, std::function<void(float)> apply);

@@ -108,7 +108,7 @@ Object& AddLoadingOverlay(Object& parent) {
 }
 
 Template<> Notice(std::string name, AccountDialog content) {
-    return [name, content](Object& parent) -> Object& {
+    return [name = std::move(name), content = std::move(content)](Object& parent) -> Object& {
         auto& notice = AddPopup<NoticePanel>(parent, name);
         AccountDialog dialog = content;
         dialog.onClose = Call<&NoticePanel::OnClickClose>(notice);

@@ -79,11 +79,11 @@ OfferParts AddOffer(Object& root, const OfferLook& look, const Pack& pack, Actio
 StarterPackPanelController& AddStarterPanel(Ref<StarterPackController> starter, int window, Object& parent) {
     using Panel = StarterPackPanelController;
     auto& panel = AddPopup<Panel>(parent, "StarterPackPanel", CanvasKind::Camera);
-    panel.starterPack = starter;
+    panel.starterPack = std::move(starter);
     panel.window = static_cast<StarterPackController::Window>(window);
 
     Pack pack = PriceList().At(StarterPackController::PACK_IDS.at(window));
-    pack.contents = starter->Contents();
+    pack.contents = panel.starterPack->Contents();
     const OfferLook look{.title = Key(fmt::format("starter_title_{}", window)),
                          .about = Key(fmt::format("starter_about_{}", window)),
                          .skin = std::array{Skin::Green, Skin::Blue, Skin::Purple}.at(window),

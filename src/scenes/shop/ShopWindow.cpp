@@ -190,7 +190,7 @@ void AddMoreCard(Object& row, Vec2 size) {
 /// `count` packs from the one at `first`. A page that does not show them all ends with the way to the rest.
 Template<> RubyPage(Counter counter, int first, int count, bool hasVideo) {
     hasVideo = hasVideo && counter.site == ShopSite::Menu;
-    return [=](Object& parent) -> Object& {
+    return [counter = std::move(counter), first, count, hasVideo](Object& parent) -> Object& {
         const bool hasMore = count < RUBY_PACKS;
         const auto cards = static_cast<float>(count + hasVideo + hasMore);
         const Vec2 size{std::min((PAGE_SIZE.x + CARD_GAP) / cards - CARD_GAP, TALL_CARD.x), 540};

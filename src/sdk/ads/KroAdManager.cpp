@@ -30,21 +30,23 @@ bool KroAdManager::IsInterstitialReady() {
 }
 
 void KroAdManager::ShowVideoAds(std::function<void()> onUserEarnedReward, std::function<void()> onAdClosed) {
-    const auto show = [this, onUserEarnedReward, onAdClosed](AdSourceType preferred) {
+    auto show = [this, onUserEarnedReward = std::move(onUserEarnedReward),
+                 onAdClosed = std::move(onAdClosed)](AdSourceType preferred) {
         if (IAdsInterface* source = ChooseSource(Format::Video, preferred))
             source->ShowVideoAds(onUserEarnedReward, onAdClosed);
     };
-    KroAds::GetAdSource(VideoKindForScreen(), Guard(show));
+    KroAds::GetAdSource(VideoKindForScreen(), Guard(std::move(show)));
 }
 
 void KroAdManager::ShowInterstitial(std::function<void()> OnShowCompleted, std::function<void()> onAdClosed) {
-    const auto show = [this, OnShowCompleted, onAdClosed](AdSourceType preferred) {
+    auto show = [this, OnShowCompleted = std::move(OnShowCompleted),
+                 onAdClosed = std::move(onAdClosed)](AdSourceType preferred) {
         IAdsInterface* source = ChooseSource(Format::Interstitial, preferred);
         if (!source) return;
         source->ShowInterstitial(onAdClosed);
         Notify(OnShowCompleted);
     };
-    KroAds::GetAdSource(InterstitialKindForScreen(), Guard(show));
+    KroAds::GetAdSource(InterstitialKindForScreen(), Guard(std::move(show)));
 }
 
 bool KroAdManager::IsReady(IAdsInterface& source, Format format) {

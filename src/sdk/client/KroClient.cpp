@@ -156,7 +156,7 @@ void KroClient::GetConfig(AnswerCallback<ConfigResponse> onSuccess, std::string_
     RequestInfo request(DomainHelper::FormatUrl(domains.domainKroConfig, path), "GET");
     request.SetTimeout(KroApi::SHORT_TIMEOUT);
     const auto useDefaults = [onSuccess](std::int64_t, const std::string&) { Notify(onSuccess, ConfigResponse()); };
-    StartRoutine(SendRequest<ConfigResponse>(std::move(request), onSuccess, useDefaults, false));
+    StartRoutine(SendRequest<ConfigResponse>(std::move(request), std::move(onSuccess), useDefaults, false));
 }
 
 std::int64_t KroClient::GetUTCTimeInTicks() const {

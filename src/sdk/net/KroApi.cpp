@@ -12,17 +12,19 @@ RequestInfo Request::For(const KroClient& client) const {
 }
 
 void SendForText(const Request& request, TextCallback onText, ErrorCallback onError) {
-    const auto onAnswer = [onText = std::move(onText)](const std::optional<std::string>& text) {
+    auto onAnswer = [onText = std::move(onText)](const std::optional<std::string>& text) {
         Notify(onText, text.value_or(""));
     };
-    Send<std::string>(request, onAnswer, std::move(onError));
+    Send<std::string>(request, std::move(onAnswer), std::move(onError));
 }
 
 void SendForYes(const Request& request, bool (*isYes)(const std::string&), std::function<void()> onYes,
                 ErrorCallback onError) {
-    constexpr int STATUS_OK = 200;
-    const auto onText = [=](const std::string& text) { isYes(text) ? Notify(onYes) : Notify(onError, STATUS_OK, ""); };
-    SendForText(request, onText, onError);
+    static constexpr int STATUS_OK = 200;
+    auto onText = [isYes, onYes = std::move(onYes), onError](const std::string& text) {
+        isYes(text) ? Notify(onYes) : Notify(onError, STATUS_OK, "");
+    };
+    SendForText(request, std::move(onText), std::move(onError));
 }
 
 }  // namespace sizzlyn::KroApi

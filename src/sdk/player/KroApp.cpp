@@ -30,12 +30,13 @@ void GetUpdate(std::string_view lang, std::function<void(const UpdateInfo&)> onS
         KroApi::Post(KroApi::ANALYTICS, "/api/app/getUpdate", UpdateQuery{client->GetLoginInfo(), std::string(lang)});
     request.timeout = KroApi::SHORT_TIMEOUT;
     request.forceAuthen = false;
-    const auto onText = [onSuccess, nothingUpdateCallBack](const std::string& text) {
+    auto onText = [onSuccess = std::move(onSuccess),
+                   nothingUpdateCallBack = std::move(nothingUpdateCallBack)](const std::string& text) {
         if (text.empty()) return Notify(nothingUpdateCallBack);
         if (const auto update = KroApi::TryRead(JsonHelper::RecordFromJson<UpdateInfo>, text))
             Notify(onSuccess, *update);
     };
-    KroApi::SendForText(request, onText, std::move(errorCallback));
+    KroApi::SendForText(request, std::move(onText), std::move(errorCallback));
 }
 
 }  // namespace sizzlyn::KroApp

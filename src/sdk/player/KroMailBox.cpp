@@ -15,19 +15,19 @@ void Ask(std::string path, std::function<void()> onSuccess, ErrorCallback errorC
 }  // namespace
 
 void GetMailCount(std::function<void(std::int64_t)> onComplete, ErrorCallback errorCallback) {
-    const auto onText = [onComplete](const std::string& text) {
+    auto onText = [onComplete = std::move(onComplete)](const std::string& text) {
         Notify(onComplete, SdkText::ParseInteger<std::int64_t>(text).value_or(0));
     };
-    KroApi::SendForText({KroApi::GAME, "/api/mail/count/all"}, onText, std::move(errorCallback));
+    KroApi::SendForText({KroApi::GAME, "/api/mail/count/all"}, std::move(onText), std::move(errorCallback));
 }
 
 void GetMails(std::function<void(const std::vector<MailBoxItem>&)> onComplete, std::string_view lang,
               ErrorCallback errorCallback) {
     using Mails = std::vector<MailBoxItem>;
-    const auto onAnswer = [onComplete](const std::optional<Mails>& mails) {
+    auto onAnswer = [onComplete = std::move(onComplete)](const std::optional<Mails>& mails) {
         Notify(onComplete, mails.value_or(Mails()));
     };
-    KroApi::Send<Mails>({KroApi::GAME, KroApi::Path("/api/mail/all?lang={}", lang)}, onAnswer,
+    KroApi::Send<Mails>({KroApi::GAME, KroApi::Path("/api/mail/all?lang={}", lang)}, std::move(onAnswer),
                         std::move(errorCallback));
 }
 

@@ -96,14 +96,16 @@ void GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuc
     names.reserve(fields.size());
     for (const PropertyPreset field : fields) names.push_back(NameOf(field));
     KroApi::SendForText({KroApi::ANALYTICS, KroApi::Path("/api/user/properties?fields={}", fmt::join(names, ","))},
-                        std::move(onSuccess),
-                        [onFail](std::int64_t, const std::string& message) { Notify(onFail, message); });
+                        std::move(onSuccess), [onFail = std::move(onFail)](std::int64_t, const std::string& message) {
+                            Notify(onFail, message);
+                        });
 }
 
 void GetInviteCount(std::function<void(int)> onComplete) {
-    KroApi::SendForText({KroApi::GAME, "/api/user/inviteCount"}, [onComplete](const std::string& text) {
-        if (const auto count = SdkText::ParseInteger<int>(text)) Notify(onComplete, *count);
-    });
+    KroApi::SendForText({KroApi::GAME, "/api/user/inviteCount"},
+                        [onComplete = std::move(onComplete)](const std::string& text) {
+                            if (const auto count = SdkText::ParseInteger<int>(text)) Notify(onComplete, *count);
+                        });
 }
 
 }  // namespace sizzlyn::KroUser

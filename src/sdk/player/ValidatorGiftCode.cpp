@@ -39,14 +39,17 @@ void RedeemGiftCode(std::string_view giftCode, TextCallback successCallback, Tex
         return Notify(errorCallback, "giftCode is blank!!");
     }
 
-    const auto onAnswer = [successCallback, errorCallback](const std::optional<GiftCodeResult>& answer) {
+    auto onAnswer = [successCallback = std::move(successCallback),
+                     errorCallback](const std::optional<GiftCodeResult>& answer) {
         if (!answer) return Notify(errorCallback, "Server error!");
         if (answer->code == GiftCodeResult::REFUSED) return Notify(errorCallback, answer->result.message);
         Notify(successCallback, answer->result.gift);
     };
-    KroApi::Send<GiftCodeResult>(
-        {KroApi::ANALYTICS, KroApi::Path("/api/giftcode/sdk/check/{}", giftCode)}, onAnswer,
-        [errorCallback](std::int64_t, const std::string& message) { Notify(errorCallback, message); });
+    KroApi::Send<GiftCodeResult>({KroApi::ANALYTICS, KroApi::Path("/api/giftcode/sdk/check/{}", giftCode)},
+                                 std::move(onAnswer),
+                                 [errorCallback = std::move(errorCallback)](std::int64_t, const std::string& message) {
+                                     Notify(errorCallback, message);
+                                 });
 }
 
 }  // namespace sizzlyn::ValidatorGiftCode

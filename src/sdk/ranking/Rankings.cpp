@@ -22,21 +22,21 @@ struct ScoreUpdateData {
 template <class Raw, class Unpacked>
 void GetList(const KroApi::Request& request, std::function<void(const std::vector<Unpacked>&)> onComplete,
              ErrorCallback onError) {
-    const auto onText = [onComplete](const std::string& text) {
+    auto onText = [onComplete = std::move(onComplete)](const std::string& text) {
         if (const auto raws = KroApi::TryRead(JsonHelper::ArrayFromJson<Raw>, text)) {
             Notify(onComplete, UnpackAll<Unpacked>(*raws));
         }
     };
-    KroApi::SendForText(request, onText, std::move(onError));
+    KroApi::SendForText(request, std::move(onText), std::move(onError));
 }
 
 void GetBoard(std::string path, LeaderboardCallback onComplete, ErrorCallback onError) {
-    const auto onText = [onComplete](const std::string& text) {
+    auto onText = [onComplete = std::move(onComplete)](const std::string& text) {
         if (const auto raw = KroApi::TryRead(JsonHelper::RecordFromJson<LeaderboardInfoRaw>, text)) {
             Notify(onComplete, LeaderboardInfo::From(*raw));
         }
     };
-    KroApi::SendForText({GAME, std::move(path)}, onText, std::move(onError));
+    KroApi::SendForText({GAME, std::move(path)}, std::move(onText), std::move(onError));
 }
 
 void Ask(const KroApi::Request& request, std::function<void()> onSuccess, ErrorCallback onError) {
@@ -66,12 +66,12 @@ void KroEventProgress::UpdateScore(std::string_view eventId, int score) {
 
 void KroEventProgress::GetEventData(std::string_view triggerPoint, std::function<void(const EventData&)> onEventExist,
                                     ErrorCallback errorCallback) {
-    const auto onAnswer = [onEventExist](const std::optional<EventRawData>& raw) {
+    auto onAnswer = [onEventExist = std::move(onEventExist)](const std::optional<EventRawData>& raw) {
         if (raw) Notify(onEventExist, EventData::From(*raw));
     };
     KroApi::Send<EventRawData>(
-        {GAME, Path("/api/sdk/ranking/events?rankingType={}&triggerPoint={}", PROGRESS, triggerPoint)}, onAnswer,
-        std::move(errorCallback));
+        {GAME, Path("/api/sdk/ranking/events?rankingType={}&triggerPoint={}", PROGRESS, triggerPoint)},
+        std::move(onAnswer), std::move(errorCallback));
 }
 
 void KroEventProgress::GetFinishEvents(FinishedEventsCallback onComplete, ErrorCallback errorCallback) {

@@ -22,7 +22,8 @@ GalleryEntry OnTitle(std::string name, LoginType login, std::function<void(Drive
 }
 
 GalleryEntry Panel(std::string name, LoginType login, Template<Popup> panel) {
-    return OnTitle(std::move(name), login, [panel](Driver&) { panel.Instantiate(*FindObject("OverlayCanvas")); });
+    return OnTitle(std::move(name), login,
+                   [panel = std::move(panel)](Driver&) { panel.Instantiate(*FindObject("OverlayCanvas")); });
 }
 
 template <auto Spawn>

@@ -25,7 +25,7 @@ using Staging = std::function<void(Driver&)>;
 
 /// The map of a player in the second restaurant, and whatever `open` then brings up.
 GalleryEntry InMenu(const std::string& name, Staging open) {
-    return {"progression_" + name, [open](Driver& game) {
+    return {"progression_" + name, [open = std::move(open)](Driver& game) {
                 LoadPlayer(24);
                 VisitMenu(game);
                 open(game);
@@ -88,7 +88,7 @@ void OpenAchievements(Driver& game) {
 
 /// The truck's panel at that level, after so many of its two tutorials, and then a tap on a path.
 Staging OpenTruck(int level, int tutorials, std::string thenTap = {}) {
-    return [=](Driver& game) {
+    return [level, tutorials, thenTap = std::move(thenTap)](Driver& game) {
         DataController::instance->SetIceCreamTimeLevel(level);
         DataController::instance->SetRuby(1000);
         Find<IceCreamController>()->OnBtnIceCreamCarClick();

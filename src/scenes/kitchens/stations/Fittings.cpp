@@ -29,22 +29,23 @@ private:
 
 class FillingCup final : public Component {
 public:
-    FillingCup(const Machine& machine, CupPlan plan) : machine(machine), plan(std::move(plan)) {}
+    FillingCup(const Machine& machine, std::function<bool()> isEmpty, std::function<bool()> isFilling)
+        : machine(machine), isEmpty(std::move(isEmpty)), isFilling(std::move(isFilling)) {}
 
     Ref<Object> stream;
     Ref<Image> cup, drink;
 
 private:
     void OnLateUpdate() override {
-        const bool isFilling = plan.isFilling();
-        cup->SetEnabled(plan.isEmpty());
-        drink->SetEnabled(isFilling);
+        const bool filling = isFilling();
+        cup->SetEnabled(isEmpty());
+        drink->SetEnabled(filling);
         drink->fillAmount = machine->Progress();
-        if (stream) stream->SetActive(isFilling && machine->State() == MachineStates::Working);
+        if (stream) stream->SetActive(filling && machine->State() == MachineStates::Working);
     }
 
     Ref<const Machine> machine;
-    CupPlan plan;
+    std::function<bool()> isEmpty, isFilling;
 };
 
 class TapRelay final : public Component, public ISelectable {
@@ -146,7 +147,7 @@ void AddFumes(Object& parent, const Machine& machine) {
 
 void AddFillingCup(Object& parent, const Machine& machine, CupPlan cup) {
     Object& object = parent.AddChild("Filling");
-    auto& filling = object.Add<FillingCup>(machine, cup);
+    auto& filling = object.Add<FillingCup>(machine, std::move(cup.isEmpty), std::move(cup.isFilling));
     filling.cup = object.AddChild("Cup").Add<Image>(cup.emptyArt);
     filling.drink = object.AddChild("Drink").Add<Image>(cup.fullArt);
     filling.drink->fill = Image::Fill::Vertical;
