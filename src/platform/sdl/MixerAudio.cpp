@@ -119,6 +119,13 @@ std::unique_ptr<IAudioOutput> OpenNow() {
     return std::make_unique<SilentAudio>();
 }
 
+/// `OpenNow` on a thread that SDL did not make, which must give back what SDL keeps for it, such as its last error.
+std::unique_ptr<IAudioOutput> OpenOnAnotherThread() {
+    std::unique_ptr<IAudioOutput> output = OpenNow();
+    SDL_TLSCleanup();
+    return output;
+}
+
 /// Opening the sound device takes a good part of a launch, the more so where there is none and every driver is tried,
 /// so it is opened on another thread while the game starts. The first sound waits for it.
 class OpeningAudio final : public IAudioOutput {
@@ -135,7 +142,7 @@ private:
         return *output;
     }
 
-    std::future<std::unique_ptr<IAudioOutput>> opening = std::async(std::launch::async, OpenNow);
+    std::future<std::unique_ptr<IAudioOutput>> opening = std::async(std::launch::async, OpenOnAnotherThread);
     std::unique_ptr<IAudioOutput> output;
 };
 
