@@ -22,7 +22,7 @@ public:
     Size2i Size() const override { return target->Size(); }
     std::unique_ptr<ITexture> CreateTexture(const Bitmap& bitmap) override;
 
-    void BeginFrame(Color background) override;
+    void BeginFrame(Color color) override;
     void SetClip(const std::optional<Rect>& clip) override { this->clip = clip; }
     void Fill(const Rect& area, Color color) override;
     void Draw(const ITexture& texture, const Quad& quad) override;
