@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,7 @@
 #include "shop/videos/AdsRewardController.h"
 #include "shop/videos/FreeCoinPanelController.h"
 #include "tests/support/Journey.h"
+#include "tests/support/RecordedAnalytics.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Progress.h"
 #include "tools/driver/Shopping.h"
@@ -239,6 +242,26 @@ TEST_F(ShopTest, TheShopsVideoAndTheFreeGoldPayThroughTheRewardPopup) {
     WatchVideo(game);
     ClaimReward();
     EXPECT_EQ(Data().Gold(), 180);
+}
+
+TEST_F(ShopTest, TheShopsVideoIsOfferedOnceEachTimeItsTileIsMadeNotEachTimeItsTabShows) {
+    VisitMenu(game);
+    const auto& reports = static_cast<RecordedAnalytics&>(*(Host().analytics = std::make_unique<RecordedAnalytics>()));
+    const auto offers = [&] {
+        const RecordedAnalytics::Event offer{"track_ads_reward", {{"source", "menuRewardRuby"}, {"adshow", 1}}};
+        return std::ranges::count(reports.events, offer);
+    };
+
+    Tap("TopBar/Ruby");
+    Tap("Boosters");
+    Tap("Rubies");
+    EXPECT_EQ(offers(), 1);
+    EXPECT_TRUE(CanTap("Video/Watch"));
+
+    // Closing the window destroys the tab, so the next one asks again.
+    Back();
+    Tap("TopBar/Ruby");
+    EXPECT_EQ(offers(), 2);
 }
 
 TEST_F(ShopTest, TheBackKeyReachesNothingBehindAnAdOrTheLoadingScreen) {
