@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Host.h"
 #include "engine/core/Ref.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Label.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/content/ItemType.h"
@@ -30,6 +32,7 @@
 #include "shop/exchanges/BuyOrWatchAdsItemPanel.h"
 #include "shop/exchanges/FreeItemPanel.h"
 #include "shop/exchanges/UpgradeWithRubyPanel.h"
+#include "shop/offers/DailyOfferController.h"
 #include "shop/offers/FlashSaleController.h"
 #include "shop/offers/StarterPackController.h"
 #include "shop/packs/Packs.h"
@@ -367,6 +370,22 @@ TEST_F(ShopTest, TheDailyOfferIsTakenOnceAWeekday) {
     EXPECT_TRUE(CanTap("Gift/Watch"));
     ReturnAfter(4 * DAY);
     EXPECT_FALSE(Shows("DailyOfferButton"));
+}
+
+TEST_F(ShopTest, TheDailyOffersCountdownBeginsTheNextDayAtTwentyFourHours) {
+    VisitMenu(game);
+    const DateTime now = Host().clock->LocalNow();
+    game.Simulation().clock.JumpWallClock(now.Date().AddDays(1).SecondsSince(now) - 2.5);
+    const auto countdown = [] { return Find<DailyOfferController>()->coundownTime->PlainText(); };
+    std::vector<std::string> shown{countdown()};
+    for (int step = 0; step < 50; ++step) {
+        game.Advance(0.1);
+        if (countdown() != shown.back()) shown.push_back(countdown());
+    }
+
+    const auto midnight = std::ranges::find(shown, "24:00:00");
+    ASSERT_TRUE(midnight > shown.begin() && midnight + 1 < shown.end()) << testing::PrintToString(shown);
+    EXPECT_EQ(std::vector(midnight - 1, midnight + 2), (std::vector<std::string>{"00:00:01", "24:00:00", "23:59:59"}));
 }
 
 TEST_F(ShopTest, TheWinterSaleOpensItselfOnceAndGoesWhenSoldOut) {
