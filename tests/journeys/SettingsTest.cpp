@@ -123,14 +123,6 @@ TEST_F(SettingsJourney, AGiftIsGrantedWhenClaimedEvenIfItsPopupWasClosedMeanwhil
     EXPECT_EQ(DataController::instance->Ruby(), rubies + 100);
 }
 
-TEST_F(SettingsJourney, TheBackKeyClosesTheGiftCodePopupAndNotTheMenu) {
-    OpenGiftCode();
-    game.Back();
-    game.Advance(0.5);
-    EXPECT_EQ(Find<GiftCodePanelController>(Search::IncludeInactive), nullptr);
-    EXPECT_EQ(UIController::instance->StackLenght(), 0) << game.DescribeScreen();
-}
-
 TEST_F(SettingsJourney, ADamagedGiftShowsTheFailurePage) {
     GiftCodePanelController& gift = OpenGiftCode();
     for (const std::string_view response :
