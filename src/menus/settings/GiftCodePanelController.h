@@ -29,6 +29,8 @@ private:
     void OnCreate() override { Open(Stacking::OffStack); }
     void OnClosed() override;
     void ShowFailurePage(bool isShown) const;
+    /// Once `failureText` says why.
+    void Fail();
 
     bool isAsking = false;
 };
