@@ -68,7 +68,7 @@ TEST_F(Boosters, ALockedOneSaysHowItUnlocksWithThePopUpSoundNotARefusal) {
     heard.clear();
 
     Press("Boosters/Booster130000");
-    EXPECT_EQ(TextAt("ItemMessagePanel/Popup/Panel/Well/Message"), Data().GetItemUnlockMessage(ItemType::AutoServe));
+    EXPECT_EQ(TextAt("ItemMessagePanel/Popup/Panel/Well/Message"), Data().GetItemUnlockMessage(ItemType::AutoServe)());
     EXPECT_THAT(heard, Contains(Sounds::POPUP));
     EXPECT_THAT(heard, Not(Contains(Sounds::ERROR)));
 }

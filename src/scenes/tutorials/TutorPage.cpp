@@ -74,7 +74,8 @@ std::string_view PoseFor(Kind kind) {
 
 Words WordsOf(const Remark& remark) {
     if (remark.text.empty()) return Plain("");
-    return remark.subject.empty() ? Words(remark.text) : Key(remark.text, Tr(remark.subject));
+    if (remark.subject.empty()) return Words(remark.text);
+    return Worded([text = std::string(remark.text), subject = remark.subject] { return Tr(text, Tr(subject)); });
 }
 
 /// With nothing to point at, the chef has the stage to herself.
