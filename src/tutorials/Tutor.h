@@ -18,7 +18,7 @@ public:
     std::string_view popUpClip;
 
 protected:
-    /// Takes the place of the page before.
+    /// Takes the place of the page before, and takes no tap until it has come into view.
     void Show(const Remark& remark, Action onTap);
     /// The same with the sound of a popup.
     void PopUp(const Remark& remark, Action onTap);

@@ -60,6 +60,19 @@ TEST_F(TutorialEvents, ARuleIsExplainedOnceEvenIfTheAppIsKilled) {
     EXPECT_FALSE(IsRunning());
 }
 
+TEST_F(TutorialEvents, APageTakesNoTapUntilItHasPoppedIn) {
+    Boot();
+    StartLevel(2, 2);
+    const Vec2 kitchen(Screen::Size() / 2.0f);
+    game.Tap(kitchen);
+    EXPECT_EQ(Time::Scale(), 0) << "a tap meant for the kitchen answered the page";
+
+    // The speech bubble pops in for 0.35 s.
+    game.Advance(0.35);
+    game.Tap(kitchen);
+    EXPECT_TRUE(IsRunning());
+}
+
 TEST_F(TutorialEvents, TwoPopupsAreReadOneAfterTheOtherAndOnlyTheLastLetsTheGameGoOn) {
     const auto pages = [this] {
         std::vector<std::string> shown;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     bool isPuddingActive = false;
     /// An ad or a hint panel is up, so leaving the app does not open the pause panel.
     bool isShowAds = false;
+    /// Clears `isShowAds` once `isAdOnScreen` answers false, which it is asked at once and then every frame.
+    void EndShowAds(std::function<bool()> isAdOnScreen);
 
     /// How often the level had been won when it began.
     int LevelState() const { return levelState; }
@@ -104,6 +107,7 @@ private:
     Routine Play();
     Routine OfferContinue();
     Routine EndGame();
+    Routine EndShowAdsAfter(std::function<bool()> isAdOnScreen);
     void Win();
     void Lose();
     void RecordPlay(bool isWon) const;
@@ -120,6 +124,7 @@ private:
     /// A continue offer is open.
     bool waiting = false;
     bool isSentMessage = false;
+    RoutineHandle showingAds;
 };
 
 }  // namespace sizzlyn
