@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <tuple>
 
 #include "engine/Host.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/LevelDataController.h"
@@ -473,6 +475,20 @@ protected:
         const Node* node = view.AtPath(path);
         return node && node->rect.min.x >= 0 && node->rect.Max().x <= Screen::Size().x;
     }
+
+    /// Whether all that the object shows is in the window, and none of it lies under the menu's buttons or its bar.
+    static bool IsInTheClear(std::string_view name) {
+        const Rect window{Vec2(0), Screen::Size()};
+        const std::vector<Rect> shown = ShownRectsOf(*FindObject(name));
+        return !shown.empty() && std::ranges::all_of(shown, [&window](const Rect& part) {
+            return part.Intersection(window) == part &&
+                   std::ranges::none_of(std::array{"Buttons", "TopBar"}, [&part](std::string_view cover) {
+                       return std::ranges::any_of(ShownRectsOf(*FindObject(cover)), [&part](const Rect& rect) {
+                           return !part.Intersection(rect).IsEmpty();
+                       });
+                   });
+        });
+    }
 };
 
 TEST_P(MapInWindow, ShowsTheCurrentRestaurantAndNoGapAtItsEnds) {
@@ -480,7 +496,7 @@ TEST_P(MapInWindow, ShowsTheCurrentRestaurantAndNoGapAtItsEnds) {
         Data().currentChapter = chapter;
         Prefs().SetInt(ZONE_INDEX, Zones::OfRestaurant(chapter));
         Enter(0.05);
-        EXPECT_TRUE(IsWhollySeen(fmt::format("Map/Restaurant{}", chapter))) << chapter;
+        EXPECT_TRUE(IsInTheClear(fmt::format("Restaurant{}", chapter))) << chapter;
     }
     for (const float pull : {3000.0f, -3000.0f}) {
         Menu().activeRestaurantCollection->resBackground->content->localPosition.x += pull;
@@ -493,7 +509,8 @@ TEST_P(MapInWindow, ShowsTheCurrentRestaurantAndNoGapAtItsEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MapInWindow,
-                         testing::Values(Size2i(1024, 768), Size2i(1920, 1080), Size2i(2520, 1080)));
+                         testing::Values(Size2i(1024, 768), Size2i(1280, 720), Size2i(1920, 1080), Size2i(2520, 1080),
+                                         Size2i(2560, 1080), Size2i(3440, 1440)));
 
 }  // namespace
 

@@ -12,7 +12,9 @@ namespace sizzlyn {
 /// One zone's map, which scrolls sideways.
 ///
 /// Places along it are given as scroll marks, which fall from `LEFT_END` to a right end that depends on the window's
-/// shape.
+/// shape. Where code scrolls it, it comes to rest with what it was asked to show in the clear part of the window, and
+/// with nothing on it that lies wholly in the window under the menu's buttons; only what the player drags to an edge
+/// may pass under them.
 class RestaurantCollection final : public Component {
 public:
     static constexpr float LEFT_END = 1070;
@@ -28,6 +30,8 @@ public:
     Ref<Object> iceCreamCar;
     Template<> switchZoneTutorial;
     Template<> zoneIntroduction;
+    /// What the menu holds over the map: the groups of its buttons and of its top bar.
+    std::vector<Ref<Object>> covers;
 
     /// Draws the buttons, and introduces the second zone to a player who is new to it.
     void InitiateResBtns();
@@ -37,7 +41,8 @@ public:
     /// Null when the restaurant is not on this map.
     Object* GetRestaurantById(int id) const;
 
-    /// Scrolls to a mark, and on from there as far as it takes to have `subject` in clear view.
+    /// Scrolls to a mark, and on from there as far as it takes to have `subject` in clear view. The map keeps to that
+    /// when the window changes its shape.
     void ScrollTo(float mark, const Object* subject = nullptr);
 
     void ShowSwitchZoneTutorial();
@@ -46,8 +51,18 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
     void Reveal(const Object& subject);
+    /// The rectangles in the window that the covers take, with room for what bobs beside them.
+    std::vector<Rect> CoveredRects() const;
     Routine IntroduceZone();
+
+    float focusMark = LEFT_END;
+    Ref<const Object> focusSubject;
+    /// The shape of the window and the number of things over the map when it last came to rest; none once the player
+    /// has moved it.
+    Vec2 focusWindow{0};
+    std::size_t focusCovers = 0;
 };
 
 }  // namespace sizzlyn

@@ -84,6 +84,7 @@ void AddButtonAreas(MenuScene& menu) {
     constexpr float LENGTH = 1400, GAP = 42;
     Object& buttons = AddGroup(*menu.cameraCanvas, "Buttons", Anchors::FILL);
     buttons.layer = MenuLayer::BUTTONS;
+    menu.map->covers.emplace_back(buttons);
     menu.leftColumn = AddSideColumn(buttons, "LeftColumn", 0);
     menu.rightColumn = AddSideColumn(buttons, "RightColumn", 1);
     menu.bottomRow = AddRow(buttons, "BottomRow",
@@ -178,6 +179,7 @@ void BuildMainMenu(Object& root, const GameSettings& settings) {
 
     Object& bar = AddGroup(*menu.cameraCanvas, "TopBar", Anchors::FILL);
     bar.layer = MenuLayer::TOP_BAR;
+    menu.map->covers.emplace_back(bar);
     menu.energySlot = AddGroup(bar, "EnergySlot", CounterPlace(0));
     AddSideMenu(menu, bar);
     menu.rewardPanel = AddRewardPanel(*menu.cameraCanvas);
