@@ -1,18 +1,24 @@
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/Host.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/Label.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/LoginType.h"
 #include "foundation/online/DatabaseController.h"
 #include "foundation/online/account/AccountAlert.h"
 #include "foundation/online/account/AppleSignInController.h"
+#include "foundation/online/account/ClearAllDataController.h"
 #include "foundation/ui/flow/SceneNames.h"
+#include "menus/settings/SettingPanelController.h"
 #include "platform/signin/StandInToken.h"
 #include "scenes/account/AccountPanels.h"
 #include "services/LocalServices.h"
@@ -23,6 +29,8 @@
 namespace sizzlyn {
 namespace {
 
+using testing::HasSubstr;
+
 std::string IdOf(std::string_view profile) {
     return StandInToken::ForProfile(profile).subject;
 }
@@ -31,15 +39,36 @@ DataController& Save() {
     return *DataController::instance;
 }
 
+/// A keyring that keeps what an earlier launch stored, and hands it over only when the test lets it answer.
+class LateKeyring final : public ISecrets {
+public:
+    explicit LateKeyring(std::shared_ptr<ISecrets> kept) : kept(std::move(kept)) {}
+
+    std::optional<std::string> Get(std::string_view key) const override {
+        return hasAnswered ? kept->Get(key) : std::nullopt;
+    }
+    bool HasRecalled() const override { return hasAnswered; }
+    void Set(std::string_view key, std::string_view secret) override { kept->Set(key, secret); }
+    void Erase(std::string_view key) override { kept->Erase(key); }
+
+    std::atomic<bool> hasAnswered = false;
+
+private:
+    std::shared_ptr<ISecrets> kept;
+};
+
 /// Two devices, played in turn, and the one server that they share.
 class AccountThreadedTest : public testing::Test {
 protected:
-    /// Quits the running game, and launches the one on `device` a minute later, as far as its title screen.
-    void Launch(const Files::Path& device) {
+    /// Quits the running game, and launches the one on `device` a minute later, as far as its title screen. Without a
+    /// keyring, the new launch has secrets of its own.
+    void Launch(const Files::Path& device, std::shared_ptr<ISecrets> keyring = nullptr) {
         if (game) game->Quit();
         game.reset();
         clock.Advance(60);
-        game.emplace(DriverOptions{.app = {.dataDir = device, .cloudUrl = server->Url()}, .now = clock.UtcNow()});
+        game.emplace(DriverOptions{.app = {.dataDir = device, .cloudUrl = server->Url()},
+                                   .now = clock.UtcNow(),
+                                   .keyring = std::move(keyring)});
         game->WaitForScene(SceneNames::LOGIN);
     }
 
@@ -94,6 +123,14 @@ protected:
         Play();
         Own(gold, ruby);
         Launch(tablet);
+    }
+
+    /// What the delete-account confirmation says it will erase.
+    std::string DeletionMessage() const {
+        auto& panel = Template<ClearAllDataController>(AddDeleteAccountPanel).Instantiate(*FindObject("OverlayCanvas"));
+        std::string message = panel.message->PlainText();
+        panel.Owner().Destroy();
+        return message;
     }
 
     /// As a third device finds it on the server; nothing when there is no record.
@@ -217,6 +254,45 @@ TEST_F(AccountThreadedTest, SigningOutStopsUploadsAndTheNextAccountGetsItsOwn) {
     Own(800, 5);
     EXPECT_EQ(CloudGold("Bob"), 800);
     EXPECT_EQ(CloudGold("Ann"), 500);
+}
+
+TEST_F(AccountThreadedTest, ASignInThatTheDeviceCouldNotKeepIsShownAsSignedOutUntilTheNextOne) {
+    GiveAnnACloudCopy();
+    game->Restart();
+    game->WaitForScene(SceneNames::LOGIN);
+    EXPECT_EQ(GetLoginType(), LoginType::SignedIn);
+    EXPECT_THAT(DeletionMessage(), HasSubstr("here and in the cloud"));
+
+    // A launch of its own has secrets of its own, as where there is no keyring, while the preferences remain.
+    Launch(phone);
+    EXPECT_EQ(GetLoginType(), LoginType::Guest);
+    EXPECT_THAT(DeletionMessage(), HasSubstr("erased from this device"));
+    Play();
+    Own(900, 5);
+    EXPECT_EQ(Save().gameData.userID, IdOf("Ann"));
+    EXPECT_EQ(CloudGold("Ann"), 500);
+
+    Find<SettingPanelController>()->OnShow();
+    game->TapAction("SettingPanelController::OnLoginClick");
+    EnterProfile("Ann");
+    ASSERT_TRUE(game->AdvanceUntil([] { return GetLoginType() == LoginType::SignedIn; }));
+    game->WaitForScene(SceneNames::MAIN_MENU);
+    EXPECT_EQ(Save().Gold(), 900);
+    Own(901, 5);
+    EXPECT_EQ(CloudGold("Ann"), 901);
+}
+
+TEST_F(AccountThreadedTest, AKeyringThatAnswersLateKeepsTheSignIn) {
+    GiveAnnACloudCopy();
+    const auto keyring = std::make_shared<LateKeyring>(Host().secrets);
+    Launch(phone, keyring);
+    game->Advance(5);
+    EXPECT_EQ(GetLoginType(), LoginType::SignedIn);
+    keyring->hasAnswered = true;
+    Play();
+    EXPECT_EQ(GetLoginType(), LoginType::SignedIn);
+    Own(600, 5);
+    EXPECT_EQ(CloudGold("Ann"), 600);
 }
 
 TEST_F(AccountThreadedTest, DeletingErasesTheCloudCopyAndTheDeviceButOnlyOnline) {

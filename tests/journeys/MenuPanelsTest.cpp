@@ -127,15 +127,11 @@ const PanelCase PANELS[]{
          TapInSettings(game, {"SignIn"});
      },
      SETTINGS},
-    {"GiftCode",
-     "Form/Redeem",
+    {"GiftCode", "Form/Redeem",
      [](Driver& game) {
          WinKeysUpTo(15);
          TapInSettings(game, {"Support/GiftCode"});
-     },
-     {},
-     "Close",
-     PASSES_BY},
+     }},
     {"Subscription", "Consent",
      [](Driver& game) {
          WinKeysUpTo(15);

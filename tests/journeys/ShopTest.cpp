@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Host.h"
 #include "engine/core/Ref.h"
@@ -8,6 +11,7 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Label.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/content/ItemType.h"
@@ -28,6 +32,7 @@
 #include "shop/exchanges/BuyOrWatchAdsItemPanel.h"
 #include "shop/exchanges/FreeItemPanel.h"
 #include "shop/exchanges/UpgradeWithRubyPanel.h"
+#include "shop/offers/DailyOfferController.h"
 #include "shop/offers/FlashSaleController.h"
 #include "shop/offers/StarterPackController.h"
 #include "shop/packs/Packs.h"
@@ -35,6 +40,7 @@
 #include "shop/videos/AdsRewardController.h"
 #include "shop/videos/FreeCoinPanelController.h"
 #include "tests/support/Journey.h"
+#include "tests/support/RecordedAnalytics.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Progress.h"
 #include "tools/driver/Shopping.h"
@@ -241,6 +247,26 @@ TEST_F(ShopTest, TheShopsVideoAndTheFreeGoldPayThroughTheRewardPopup) {
     EXPECT_EQ(Data().Gold(), 180);
 }
 
+TEST_F(ShopTest, TheShopsVideoIsOfferedOnceEachTimeItsTileIsMadeNotEachTimeItsTabShows) {
+    VisitMenu(game);
+    const auto& reports = static_cast<RecordedAnalytics&>(*(Host().analytics = std::make_unique<RecordedAnalytics>()));
+    const auto offers = [&] {
+        const RecordedAnalytics::Event offer{"track_ads_reward", {{"source", "menuRewardRuby"}, {"adshow", 1}}};
+        return std::ranges::count(reports.events, offer);
+    };
+
+    Tap("TopBar/Ruby");
+    Tap("Boosters");
+    Tap("Rubies");
+    EXPECT_EQ(offers(), 1);
+    EXPECT_TRUE(CanTap("Video/Watch"));
+
+    // Closing the window destroys the tab, so the next one asks again.
+    Back();
+    Tap("TopBar/Ruby");
+    EXPECT_EQ(offers(), 2);
+}
+
 TEST_F(ShopTest, TheBackKeyReachesNothingBehindAnAdOrTheLoadingScreen) {
     const UIController& ui = *UIController::instance;
     VisitMenu(game);
@@ -344,6 +370,22 @@ TEST_F(ShopTest, TheDailyOfferIsTakenOnceAWeekday) {
     EXPECT_TRUE(CanTap("Gift/Watch"));
     ReturnAfter(4 * DAY);
     EXPECT_FALSE(Shows("DailyOfferButton"));
+}
+
+TEST_F(ShopTest, TheDailyOffersCountdownBeginsTheNextDayAtTwentyFourHours) {
+    VisitMenu(game);
+    const DateTime now = Host().clock->LocalNow();
+    game.Simulation().clock.JumpWallClock(now.Date().AddDays(1).SecondsSince(now) - 2.5);
+    const auto countdown = [] { return Find<DailyOfferController>()->coundownTime->PlainText(); };
+    std::vector<std::string> shown{countdown()};
+    for (int step = 0; step < 50; ++step) {
+        game.Advance(0.1);
+        if (countdown() != shown.back()) shown.push_back(countdown());
+    }
+
+    const auto midnight = std::ranges::find(shown, "24:00:00");
+    ASSERT_TRUE(midnight > shown.begin() && midnight + 1 < shown.end()) << testing::PrintToString(shown);
+    EXPECT_EQ(std::vector(midnight - 1, midnight + 2), (std::vector<std::string>{"00:00:01", "24:00:00", "23:59:59"}));
 }
 
 TEST_F(ShopTest, TheWinterSaleOpensItselfOnceAndGoesWhenSoldOut) {

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "foundation/ui/Sounds.h"
 #include "play/LevelServices.h"
 #include "play/boosters/IceCreamItem.h"
 #include "play/boosters/ItemBtnController.h"
@@ -9,6 +12,9 @@
 
 namespace sizzlyn {
 namespace {
+
+using testing::Contains;
+using testing::Not;
 
 constexpr std::string_view BUY = "GamePlayBuyItemPanelController::OnClickBuy";
 
@@ -53,6 +59,18 @@ TEST_F(Boosters, OneSwitchedOnInThePauseIsPaidForWhenPlayGoesOn) {
     EXPECT_EQ(Levels().items, std::vector{ItemType::Double_Coin});
     EXPECT_EQ(Data().GetItemQuantity(ItemType::Double_Coin), 2);
     EXPECT_TRUE(AwaitShown("Board/Booster110000", 1));
+}
+
+TEST_F(Boosters, ALockedOneSaysHowItUnlocksWithThePopUpSoundNotARefusal) {
+    OpenAndStart();
+    Press("GameController::OnClickPause");
+    auto& heard = Simulated(platform).audio.effects;
+    heard.clear();
+
+    Press("Boosters/Booster130000");
+    EXPECT_EQ(TextAt("ItemMessagePanel/Popup/Panel/Well/Message"), Data().GetItemUnlockMessage(ItemType::AutoServe));
+    EXPECT_THAT(heard, Contains(Sounds::POPUP));
+    EXPECT_THAT(heard, Not(Contains(Sounds::ERROR)));
 }
 
 TEST_F(Boosters, APuddingBoughtOnTheSpotStopsTheClockAndThePatience) {

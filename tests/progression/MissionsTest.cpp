@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "foundation/ui/bus/MessageManager.h"
 #include "progression/missions/QuestController.h"
@@ -6,6 +8,7 @@
 #include "progression/missions/QuestMenuController.h"
 #include "progression/missions/QuestPanelController.h"
 #include "tests/progression/ProgressionTest.h"
+#include "tests/support/EngineTest.h"
 
 namespace sizzlyn {
 namespace {
@@ -29,6 +32,40 @@ TEST(QuestKinds, CountOnlyWhatTheyAskFor) {
     EXPECT_EQ(CountAfter(ItemQuest(ItemType::Pudding), {{ItemType::IceCream}, {ItemType::Pudding}}), 1);
     EXPECT_EQ(CountAfter(UpgradeQuest(true), {{2, 500}, {3, 1200}}), 1);
     EXPECT_EQ(CountAfter(UpgradeQuest(false), {{2, 500}, {3, 1200}}), 1700);
+}
+
+/// What a player's quest file holds, key by key and in this order. The file outlives versions of the game, so the text
+/// itself is held to it, not what reading it back gives.
+class QuestFile : public EngineTest {};
+
+TEST_F(QuestFile, KeepsTheNamesAndTheOrderOfItsFields) {
+    const auto filled = [](Quest&& quest) {
+        quest.name = "Use 3 boosters";
+        quest.id = 105;
+        quest.tier = 2;
+        quest.coinReward = 300;
+        quest.rewardThreshold = 3;
+        quest.count = 2;
+        quest.tmpCount = 1;
+        quest.isActivated = true;
+        quest.nameKey = "quest_booster";
+        quest.defaultName = "Boosters";
+        quest.descriptionKey = "quest_booster_desc";
+        quest.description = "Use {0} boosters";
+        quest.messageType = OnUseItem;
+        quest.SaveToJson();
+        return Files::Read(quest.FilePath()).value_or("(no file)");
+    };
+    constexpr std::string_view BASE =
+        R"({"id":105,"tier":2,"coinReward":300,"rewardThreshold":3,"count":2,"tmpCount":1,"isClaimed":false,)"
+        R"("isActivated":true,"nameKey":"quest_booster","defaultName":"Boosters","descriptionKey":"quest_booster_desc",)"
+        R"("description":"Use {0} boosters","messageType":13)";
+
+    EXPECT_EQ(filled(CommonQuest()), std::string(BASE) + "}");
+    EXPECT_EQ(filled(ItemQuest(ItemType::Pudding)), std::string(BASE) + R"(,"itemType":101000})");
+    EXPECT_EQ(filled(LevelQuest(LevelQuest::Win::NothingThrownAway)), std::string(BASE) + R"(,"questType":2})");
+    EXPECT_EQ(filled(UpgradeQuest(true)), std::string(BASE) + R"(,"isLevelQuest":true})");
+    EXPECT_TRUE(Files::Exists(Host().dataDir / "GameEvent/Quests/Use_3_boosters.quest"));
 }
 
 class Missions : public ProgressionTest {

@@ -82,6 +82,42 @@ TEST_F(Rewards, TheTruckTeachesItsClaimAndCountsTheTimeAway) {
     EXPECT_FALSE(Shows("Panel/Claim") || Shows("FeatureHint"));
 }
 
+TEST_F(Rewards, AClaimBeforeTheTruckTeachesItPaysOnceNowAndOnTheNextVisit) {
+    const int before = IceCreams();
+    OpenTruck();
+    game.Advance(0.1);
+    Find<IceCreamController>()->OnBtnClaimClick();
+    game.Advance(1);
+    game.TapAction("FeatureHint::OnClickTut");  // The upgrade is taught after the first claim.
+    EXPECT_FALSE(Shows("FeatureHint"));
+
+    game.Back();
+    game.Advance(1);
+    OpenTruck();
+    game.Advance(1);
+    EXPECT_FALSE(Shows("FeatureHint"));
+    EXPECT_EQ(IceCreams(), before + 5);
+
+    JumpClock(4 * HOUR);
+    game.Back();
+    game.Advance(1);
+    OpenTruck();
+    game.TapAction("FeatureHint::OnClickTut");
+    EXPECT_EQ(IceCreams(), before + 10);
+}
+
+TEST_F(Rewards, AnUpgradeCallsOffTheClaimTutorialThatWasToShow) {
+    // Long enough away for the truck to be ready still after the upgrade.
+    JumpClock(5 * HOUR);
+    Data().SetRuby(150);
+    OpenTruck();
+    game.Advance(0.1);
+    Find<IceCreamController>()->OnBtnUpgradeClick();
+    game.Advance(1);
+    EXPECT_EQ(Data().IceCreamTimeLevel(), 1);
+    EXPECT_FALSE(Shows("FeatureHint"));
+}
+
 TEST_F(Rewards, TheTruckIsUpgradedSixTimesForRubies) {
     SkipTruckTutorials();
     OpenTruck();

@@ -155,6 +155,17 @@ TEST_F(PipelineThreaded, Status401LogsInAgainAndReachesNoCallback) {
     EXPECT_EQ(Requests(LOGIN)[1].BearerToken(), "");
 }
 
+TEST_F(PipelineThreaded, EachLoginThatSucceedsGivesTheNextRefusalItsAttemptsBack) {
+    KroCore& client = Launch();
+    const int refusals = 2 * client.settings.loginRetry;
+    for (int refusal = 1; refusal <= refusals; ++refusal) {
+        AskAndGet("", 401);
+        ASSERT_TRUE(client.IsLoggedIn()) << "logged out for good after refusal " << refusal;
+    }
+    EXPECT_THAT(Requests(LOGIN), SizeIs(1 + refusals));
+    EXPECT_THAT(AskAndGet("3", 200), ElementsAre("count 3"));
+}
+
 TEST_F(PipelineThreaded, Status600LogsOutForMaintenance) {
     KroCore& client = Launch();
     client.OnMaintain.Connect(client, Hear("maintain"));

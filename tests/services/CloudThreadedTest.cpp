@@ -1,6 +1,10 @@
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +18,9 @@
 
 namespace sizzlyn {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// A player's device, whose calls to the cloud are waited for.
 struct Client {
@@ -85,6 +92,29 @@ TEST_F(CloudThreadedTest, ANodeOpensOnlyToItsOwnUser) {
     client.platform.cloudAuth->SignOut();
     EXPECT_FALSE(client.platform.cloudAuth->CurrentUserId());
     EXPECT_FALSE(client.Read(ann).IsCompleted());
+}
+
+TEST_F(CloudThreadedTest, AWriteThatDoesNotLandIsLoggedAsAWarning) {
+    std::mutex mutex;
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](Log::Level level, std::string_view line) {
+        const std::scoped_lock lock(mutex);
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    const auto write = [&](Client& device, const std::string& node) {
+        device.platform.cloudDatabase->Write(node, R"({"gold":2})");
+        EXPECT_TRUE(device.platform.http->WaitUntilIdle(30));
+        const std::scoped_lock lock(mutex);
+        return std::exchange(warnings, {});
+    };
+
+    const std::string ann = client.SignInAs("Ann");
+    EXPECT_THAT(write(client, ann), IsEmpty());
+    Client stranger(services.Url());
+    EXPECT_THAT(write(stranger, ann), ElementsAre("The cloud did not take the save: nobody is signed in"));
+    stranger.SignInAs("Bob");
+    EXPECT_THAT(write(stranger, ann), ElementsAre("The cloud did not take the save: the cloud answered 403"));
+    EXPECT_EQ(client.Read(ann).value, R"({"gold":2})");
 }
 
 TEST_F(CloudThreadedTest, CallsTakeEffectInTheOrderInWhichTheyWereMade) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -11,6 +13,7 @@
 #include "foundation/ui/Sounds.h"
 #include "platform/ads/StandInAdMediation.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/storage/Files.h"
 #include "play/LevelServices.h"
 #include "sdk/ads/inhouse/AdInhouseController.h"
 #include "sdk/client/KroCore.h"
@@ -62,9 +65,10 @@ protected:
         Launch();
     }
 
-    void Launch() {
+    void Launch(std::vector<AdsSetting> configured = {}) {
         BuildWhole([&] {
             ads = Root().AddChild("Ads").Add<AdsController>();
+            ads->adsSettings = std::move(configured);
             ads->tokens = {"key", "fifth", "tenth"};
             ads->adInhouseController =
                 AdInhouseController::instance ? *AdInhouseController::instance : Spawn<AdInhouseController>();
@@ -107,6 +111,26 @@ TEST_F(AdsTest, VideosNeedTheServiceTheThirdLevelAndAConnectionAndTheirCountOutl
     EXPECT_FALSE(ads->CanShowAds("x2Daily"));
     ads->ResetAdsCount("x2Daily");
     EXPECT_TRUE(ads->CanShowAds("x2Daily"));
+}
+
+/// The file outlives versions of the game, so its very bytes are held to what it has always held: one string in the
+/// stream wrapper of the save, with the records' keys in this order.
+TEST_F(AdsTest, TheAdsFileKeepsItsWrapperAndTheNamesAndOrderOfItsFields) {
+    const Files::Path path = dataDir.Path() / AdsController::FILE_NAME;
+    ads->DestroyObject();
+    Step();
+    ASSERT_TRUE(Files::Remove(path));
+    Launch({{"menuRewardRuby", 5, 600}, {"x2Daily", 1, 60}});
+
+    constexpr std::string_view JSON = R"({"adsCollection":[{"adsName":"menuRewardRuby","adsCount":0,"adsTimeStamp":0},)"
+                                      R"({"adsName":"x2Daily","adsCount":0,"adsTimeStamp":0}]})";
+    constexpr std::string_view HEADER_AND_STRING_RECORD{
+        "\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00\x06\x01\x00\x00\x00", 22};
+    // 130 bytes of text, in groups of seven bits, the lowest first.
+    constexpr std::string_view LENGTH = "\x82\x01";
+    constexpr std::string_view MESSAGE_END = "\x0b";
+    EXPECT_EQ(Files::Read(path), std::string(HEADER_AND_STRING_RECORD) + std::string(LENGTH) + std::string(JSON) +
+                                     std::string(MESSAGE_END));
 }
 
 TEST_F(AdsTest, InterstitialsWaitForTheirLevelTheirTurnAndTheirTime) {

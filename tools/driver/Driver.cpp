@@ -31,7 +31,7 @@ std::int64_t FramesIn(double seconds) {
 
 Driver::Driver(DriverOptions options) : options(std::move(options)) {
     if (DataDir().empty()) this->options.app.dataDir = ownFolder.emplace().Path();
-    Launch(nullptr);
+    Launch(this->options.keyring);
 }
 
 Driver::~Driver() = default;

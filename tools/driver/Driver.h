@@ -28,6 +28,8 @@ struct DriverOptions {
     DateTime now = HeadlessOptions().now;
     /// The system's language, as two lower-case letters.
     std::string language = "en";
+    /// The keyring of the first launch; by default one of its own in memory, as on a desktop that has none.
+    std::shared_ptr<ISecrets> keyring;
     /// When given, each frame is drawn into it, and art is prepared ahead as for a player. It must outlive the driver.
     Window* window = nullptr;
 };

@@ -1,8 +1,11 @@
 #include "engine/text/NumberFormat.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include <fmt/format.h>
@@ -13,6 +16,7 @@ namespace {
 constexpr int INTEGER_DIGITS = 19;
 constexpr int DOUBLE_DIGITS = 15;
 constexpr int FLOAT_DIGITS = 7;
+constexpr int MANTISSA_BITS = std::numeric_limits<double>::digits;
 constexpr int DEFAULT_DECIMALS = 2;
 constexpr int SMALLEST_PLAIN_EXPONENT = -4;
 constexpr int GROUP_SIZE = 3;
@@ -124,13 +128,26 @@ std::string Write(const Decimal& number, std::string_view format, int typeDigits
     }
 }
 
+/// Every digit of a finite number, which a binary fraction has finitely many of: as many decimals as it has bits after
+/// the point. Rounding from these, rather than printing only the digits wanted, lets a value that lies exactly halfway
+/// (643073.25 at seven digits) go away from zero as .NET's does, not to even.
+Decimal ExactDecimal(double number) {
+    int exponent = 0;
+    const double fraction = std::frexp(std::abs(number), &exponent);
+    const auto bits = static_cast<std::uint64_t>(std::ldexp(fraction, MANTISSA_BITS));
+    const int decimals = std::max(0, MANTISSA_BITS - exponent - std::countr_zero(bits));
+    std::string digits = fmt::format("{:.{}f}", std::abs(number), decimals);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    if (point < digits.size()) digits.erase(point, 1);
+    const std::size_t leadingZeros = std::min(digits.find_first_not_of('0'), digits.size());
+    return {number < 0, digits.substr(leadingZeros), static_cast<int>(point) - static_cast<int>(leadingZeros)};
+}
+
 std::string WriteReal(double number, std::string_view format, int typeDigits) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number < 0 ? "-Infinity" : "Infinity";
 
-    const std::string scientific = fmt::format("{:.{}e}", std::abs(number), typeDigits - 1);
-    const std::size_t letter = scientific.find('e');
-    Decimal decimal{number < 0, scientific.substr(0, letter).erase(1, 1), std::stoi(scientific.substr(letter + 1)) + 1};
+    Decimal decimal = ExactDecimal(number);
     decimal.RoundToDigits(typeDigits);
     return Write(decimal, format, typeDigits);
 }

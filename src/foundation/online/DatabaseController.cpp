@@ -61,6 +61,11 @@ void DatabaseController::OnCreate() {
 }
 
 void DatabaseController::OnUpdate() {
+    if (!hasCheckedKeptSignIn && Host().secrets->HasRecalled()) {
+        hasCheckedKeptSignIn = true;
+        ForgetSignInThatWasNotKept();
+    }
+
     if (std::exchange(isNoServerData, false)) {
         ContinueWithoutRecord();
     } else if (std::exchange(pulldata, false)) {
@@ -95,6 +100,16 @@ void DatabaseController::InitCallback() const {
     } else {
         Log::Info("The social login could not be initialised.");
     }
+}
+
+// The preferences outlast every launch, but where there is no keyring the cloud's token ends with the game. A sign-in
+// that cannot write any more is shown for what it is: the player is a guest again, with the save as it was, and is
+// offered the sign-in anew. Signing in to the same account then settles by the later save, as on any other device.
+void DatabaseController::ForgetSignInThatWasNotKept() const {
+    const LoginType type = GetLoginType();
+    if ((type != LoginType::SignedIn && type != LoginType::Apple) || HasCloudUser()) return;
+    Log::Info("The sign-in of an earlier launch was not kept, so the player is a guest until signing in again.");
+    SetLoginType(LoginType::Guest);
 }
 
 void DatabaseController::BeginSignIn() {
@@ -279,6 +294,10 @@ void DatabaseController::LogOutFacebook() {
 
 void DatabaseController::LogoutAppleId() {
     SetLoginType(LoginType::Guest);
+}
+
+bool DatabaseController::HasCloudUser() {
+    return Host().cloudAuth->CurrentUserId().has_value();
 }
 
 void DatabaseController::DeleteAccount() {

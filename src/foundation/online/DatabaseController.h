@@ -43,6 +43,8 @@ public:
     void PassiveLoginInFacebook(std::string token);
     void LogOutFacebook();
     void LogoutAppleId();
+    /// Whether the cloud knows who the player is, so that their copy there can be written and removed.
+    static bool HasCloudUser();
     /// Removes the cloud's copy and then everything on the device. With nobody signed in, only the latter.
     void DeleteAccount();
 
@@ -66,6 +68,7 @@ private:
     void OnUpdate() override;
 
     void InitCallback() const;
+    void ForgetSignInThatWasNotKept() const;
     void BeginSignIn();
     void AuthCallback();
     void AuthAppleIDCallBack(const std::string& user);
@@ -91,6 +94,7 @@ private:
     /// Who the latest sign-in found to have no record yet.
     std::optional<std::string> newUser;
     bool hasStartedSocialLogin = false;
+    bool hasCheckedKeptSignIn = false;
     bool isDeleting = false;
 
     // What the cloud has answered, in the order in which it is handled.

@@ -20,13 +20,15 @@ public:
     void OnClickRewardBtn();
     void OnClickRetryBtn() const { ShowFailurePage(false); }
     void OnClickClose();
+    void OnHide() override { OnClickClose(); }
 
     // The two answers to a code.
     void OnRedeemSuccess(std::string_view response);
     void GetGiftMessage(std::string_view message);
 
 private:
-    void OnCreate() override { Open(Stacking::OffStack); }
+    /// On the stack, as the settings that it replaces were, so that the back key closes it and not the menu.
+    void OnCreate() override { Open(); }
     void OnClosed() override;
     void ShowFailurePage(bool isShown) const;
 

@@ -18,7 +18,7 @@ public:
     virtual ~ICloudDatabase() = default;
 
     virtual void Read(std::string_view node, CloudCallback<Snapshot> done) = 0;
-    /// Nobody hears how it ended.
+    /// Nobody hears how it ended, but a write that did not land is logged as a warning.
     virtual void Write(std::string_view node, std::string json) = 0;
     virtual void Remove(std::string_view node, CloudCallback<> done) = 0;
 };

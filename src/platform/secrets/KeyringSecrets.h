@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -18,6 +19,7 @@ public:
     explicit KeyringSecrets(std::string scope);
     ~KeyringSecrets() override;
 
+    bool HasRecalled() const override { return hasRecalled; }
     void Set(std::string_view key, std::string_view secret) override;
     void Erase(std::string_view key) override;
 
@@ -34,6 +36,7 @@ private:
     std::optional<Change> NextChange();
 
     std::unique_ptr<Keyring> keyring;
+    std::atomic<bool> hasRecalled = false;
     std::mutex queueMutex;
     std::condition_variable queueChanged;
     std::deque<Change> changes;

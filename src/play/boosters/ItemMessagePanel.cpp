@@ -12,7 +12,7 @@ void ItemMessagePanel::Tell(std::string_view message) {
 }
 
 void ItemMessagePanel::Show(std::string_view message) {
-    PlaySfx(Sounds::ERROR);
+    PlaySfx(Sounds::POPUP);
     messageText->SetText(message);
     messagePanel->SetActive(true);
     Open();

@@ -89,9 +89,9 @@ void IceCreamController::OnSHowPanel() {
     PlaySfx(Sounds::POPUP);
     Open();
     InitIceCreamTruck();
-    RestartCountdown();
+    RestartSequences();
     if (!vendorIdling.IsRunning()) vendorIdling = StartRoutine(RandoomIceCreamHumanAnimation());
-    StartRoutine(DelayShowTutorial());
+    claimTutorial = StartRoutine(DelayShowTutorial());
 }
 
 void IceCreamController::OnHide() {
@@ -124,7 +124,8 @@ int IceCreamController::CalculateTimePassUnlimitedIceCream() {
     return WallClock::WholeSecondsSince(Data().IceCreamTimeStamp());
 }
 
-void IceCreamController::RestartCountdown() {
+void IceCreamController::RestartSequences() {
+    claimTutorial.Stop();
     countdown.Stop();
     countdown = StartRoutine(ReplenishIceCream());
 }
@@ -162,7 +163,7 @@ void IceCreamController::OnBtnClaimClick() {
 
     PlaySfx(Sounds::REWARD);
     SetTextIceCream();
-    RestartCountdown();
+    RestartSequences();
     ShowUpgradeTutorial();
 }
 
@@ -178,7 +179,7 @@ void IceCreamController::OnBtnUpgradeClick() {
     PlaySfx(Sounds::UPGRADE);
     SetTextIceCream();
     SetProgressMileStone();
-    RestartCountdown();
+    RestartSequences();
     StartRoutine(DelayInitUpgradePanel());
 }
 
@@ -210,9 +211,10 @@ Routine IceCreamController::RandoomIceCreamHumanAnimation() {
     }
 }
 
+/// Its button claims whatever the countdown shows, so it waits for a visit in which a claim is due.
 Routine IceCreamController::DelayShowTutorial() {
     co_await Seconds(0.25);
-    if (IsClosing() || !Data().HasRestaurantTutorial(CLAIM_TUTORIAL)) co_return;
+    if (IsClosing() || !IsReady() || !Data().HasRestaurantTutorial(CLAIM_TUTORIAL)) co_return;
 
     iceCreamClaimPrefab.Instantiate().onTap = Guard([this] {
         Host().analytics->LogEvent("tut_icecream_claim", {});

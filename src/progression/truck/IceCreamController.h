@@ -83,7 +83,9 @@ private:
     void SetProgressMileStone() const;
 
     static int CalculateTimePassUnlimitedIceCream();
-    void RestartCountdown();
+    /// Counts anew from the truck's state, and calls off a claim tutorial that has yet to show: after a claim or an
+    /// upgrade its button would claim a second time. The vendor idles on, and an upgrade's celebration runs to its end.
+    void RestartSequences();
     Routine ReplenishIceCream();
     void ShowCountdown() const;
 
@@ -93,6 +95,7 @@ private:
     void ShowUpgradeTutorial() const;
 
     RoutineHandle countdown;
+    RoutineHandle claimTutorial;
     RoutineHandle vendorIdling;
 };
 

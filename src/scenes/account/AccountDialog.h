@@ -16,6 +16,7 @@ struct AccountDialog {
     Action onClose;
 };
 
-void AddAccountDialog(Object& popupRoot, const AccountDialog& dialog, const std::vector<Kit::ButtonOptions>& buttons);
+/// Gives back the message, for a controller that words it by the case.
+Label& AddAccountDialog(Object& popupRoot, const AccountDialog& dialog, const std::vector<Kit::ButtonOptions>& buttons);
 
 }  // namespace sizzlyn

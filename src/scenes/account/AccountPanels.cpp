@@ -96,8 +96,8 @@ ClearAllDataController& AddDeleteAccountPanel(Object& parent) {
     auto& erase = AddPopup<ClearAllDataController>(parent, "DeleteAccountPanel");
     erase.noInternetPanel = AddInternetWarningPanel;
     const Action keep = Call<&ClearAllDataController::OnClickNo>(erase);
-    AddAccountDialog(
-        erase.Owner(), {"delete_title", Skin::Red, "account/cloud_sad", "delete_message", keep},
+    erase.message = AddAccountDialog(
+        erase.Owner(), {"delete_title", Skin::Red, "account/cloud_sad", ClearAllDataController::CLOUD_AND_DEVICE, keep},
         {{.text = "delete_confirm", .skin = Skin::Red, .onClick = Call<&ClearAllDataController::OnClickYes>(erase)},
          {.text = "delete_keep", .onClick = keep}});
     return erase;

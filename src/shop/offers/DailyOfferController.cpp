@@ -28,10 +28,11 @@ bool IsAllTakenToday() {
            isTaken(DailyOfferController::GIFT_TAKEN) && std::ranges::all_of(DailyOfferController::PACK_TAKEN, isTaken);
 }
 
-/// The second that is running counts as gone.
+/// The second that is running counts in full, so that a new day begins at 24:00:00 and the last second of the day
+/// reads 00:00:01.
 double SecondsLeftToday() {
     const DateTime now = Host().clock->LocalNow();
-    return std::ceil(now.Date().AddDays(1).SecondsSince(now)) - 1;
+    return std::ceil(now.Date().AddDays(1).SecondsSince(now));
 }
 
 }  // namespace

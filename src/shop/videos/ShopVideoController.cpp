@@ -13,11 +13,15 @@
 
 namespace sizzlyn {
 
-void ShopVideoController::OnEnable() {
+void ShopVideoController::OnCreate() {
     AdsController& ads = *AdsController::Instance;
     const bool isReady = ads.IsRewardVideoAdsReady() && ads.CanShowAds(adsName);
     SetAvailable(*watchBtn, isReady);
-    if (VideoCoolDown::Count() > 0 || isReady) RestartCountdown();
+    isCounting = VideoCoolDown::Count() > 0 || isReady;
+}
+
+void ShopVideoController::OnEnable() {
+    if (isCounting) RestartCountdown();
 }
 
 void ShopVideoController::RestartCountdown() {
@@ -38,6 +42,7 @@ void ShopVideoController::OnClickClaim() {
 
 void ShopVideoController::ResetTime() {
     VideoCoolDown::Start(adsName);
+    isCounting = true;
     if (IsLive()) RestartCountdown();
 }
 

@@ -25,12 +25,16 @@ public:
     void ResetTime();
 
 private:
-    /// The countdown stops while another tab is open, so it is taken up anew each time.
+    /// Asks the ads manager once, as each ask counts as a video offered.
+    void OnCreate() override;
+    /// The countdown stops while another tab is open, so it is taken up again each time.
     void OnEnable() override;
 
     void RestartCountdown();
     void Tick() const;
     void OnEarnReward();
+
+    bool isCounting = false;
 };
 
 }  // namespace sizzlyn

@@ -40,9 +40,58 @@ TEST(NumberFormat, WritesRealsAsDotNetDoes) {
         {0.0001, "", "0.0001"},
         {0.00001, "G15", "1E-05"},
         {std::numeric_limits<double>::quiet_NaN(), "F2", "NaN"},
+        // Exactly halfway at the fifteenth digit, and a step of the double below and above.
+        {1234567890123.125, "", "1234567890123.13"},
+        {-1234567890123.125, "F2", "-1234567890123.13"},
+        {1234567890123.124755859375, "0.00", "1234567890123.12"},
+        {1234567890123.125244140625, "0.##", "1234567890123.13"},
+        {2.384185791015625e-7, "", "2.38418579101563E-07"},
+        {643073.25, "F2", "643073.25"},
     };
-    for (const auto& [number, format, text] : cases) EXPECT_EQ(FormatNumber(number, format), text) << format;
-    EXPECT_EQ(FormatNumber(0.1f), "0.1");
+    for (const auto& [number, format, text] : cases) EXPECT_EQ(FormatNumber(number, format), text) << number;
+}
+
+// Every text here is what .NET writes for the same float (System.Single) with ToString(format) in the invariant
+// culture, printed by a small C# program. A float keeps seven digits of its exact value, the seventh rounded half away
+// from zero, and the format then rounds those.
+TEST(NumberFormat, TakesAFloatToSevenDigitsAsDotNetDoes) {
+    const struct {
+        float number;
+        const char* format;
+        const char* text;
+    } cases[] = {
+        // Exactly halfway at the seventh digit, with a step of the float below and above.
+        {643073.25f, "F2", "643073.30"},
+        {643073.1875f, "F2", "643073.20"},
+        {643073.3125f, "0.##", "643073.3"},
+        {39483.125f, "0.00", "39483.13"},
+        {39483.12109375f, "0.00", "39483.12"},
+        {39483.12890625f, "0.00", "39483.13"},
+        {-643073.25f, "", "-643073.3"},
+        {-39483.125f, "N2", "-39,483.13"},
+        {1048576.5f, "F0", "1048577"},
+        {9999999.5f, "", "1E+07"},
+        {0.00048828125f, "", "0.0004882813"},
+        {-0.00048828125f, "0.00e0", "-4.88e-4"},
+        {-0.00048828125f, "F2", "0.00"},
+        // Seven digits first, then the format's: no second look at the digits that were dropped.
+        {1234.5625f, "", "1234.563"},
+        {1234.5625f, "F2", "1234.56"},
+        {1.005f, "F2", "1.01"},
+        {12345675.0f, "F2", "12345680.00"},
+        {16777215.0f, "", "1.677722E+07"},
+        // Prices, zero, and the ends of the range.
+        {4.99f, "0.00", "4.99"},
+        {19.99f, "0.##", "19.99"},
+        {99.99f, "F0", "100"},
+        {0.1f, "", "0.1"},
+        {0.3f, "0.00", "0.30"},
+        {0.0f, "F2", "0.00"},
+        {-0.0f, "", "0"},
+        {3.4028235e38f, "", "3.402823E+38"},
+        {1e-45f, "", "1.401298E-45"},
+    };
+    for (const auto& [number, format, text] : cases) EXPECT_EQ(FormatNumber(number, format), text) << number;
 }
 
 TEST(NumberFormat, KeepsEveryDigitOfAnInteger) {

@@ -1,9 +1,11 @@
+#include "engine/Host.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/LoginType.h"
 #include "foundation/data/save/GameData.h"
 #include "foundation/online/DatabaseController.h"
 #include "foundation/online/account/AccountAlert.h"
 #include "foundation/ui/flow/SceneNames.h"
+#include "platform/signin/StandInToken.h"
 #include "scenes/account/AccountPanels.h"
 #include "tools/dev/gallery/Areas.h"
 
@@ -24,6 +26,15 @@ GalleryEntry OnTitle(std::string name, LoginType login, std::function<void(Drive
 GalleryEntry Panel(std::string name, LoginType login, Template<Popup> panel) {
     return OnTitle(std::move(name), login,
                    [panel = std::move(panel)](Driver&) { panel.Instantiate(*FindObject("OverlayCanvas")); });
+}
+
+/// The same for a player whom the cloud knows, as a sign-in that was kept leaves them.
+GalleryEntry CloudPanel(std::string name, Template<Popup> panel) {
+    return OnTitle(std::move(name), LoginType::SignedIn, [panel = std::move(panel)](Driver& game) {
+        Host().cloudAuth->SignIn({.token = StandInToken::ForProfile("Chef Ann").ToText()}, [](const auto&) {});
+        game.Advance(0.1);
+        panel.Instantiate(*FindObject("OverlayCanvas"));
+    });
 }
 
 template <auto Spawn>
@@ -66,7 +77,8 @@ GalleryEntries AccountGallery() {
         Panel("account_signed_in", SignedIn, AddSignedInPanel),
         Panel("account_reward", SignedIn, AddLoginRewardPanel),
         Panel("account_log_out", SignedIn, AddLogOutPanel),
-        Panel("account_delete", SignedIn, AddDeleteAccountPanel),
+        CloudPanel("account_delete", AddDeleteAccountPanel),
+        Panel("account_delete_device_only", SignedIn, AddDeleteAccountPanel),
         Overlay<&DatabaseController::SpawnRestoreOverlay>("account_restored"),
         Overlay<&DatabaseController::SpawnRestoreFailOverlay>("account_restore_failed"),
         Overlay<&DatabaseController::SpawnRemoveAdsSuccessOverlay>("account_no_ads"),

@@ -1,9 +1,15 @@
 #include "foundation/online/account/ClearAllDataController.h"
 
 #include "engine/Host.h"
+#include "engine/widgets/Label.h"
 #include "foundation/online/DatabaseController.h"
 
 namespace sizzlyn {
+
+void ClearAllDataController::OnCreate() {
+    message->SetKey(DatabaseController::HasCloudUser() ? CLOUD_AND_DEVICE : DEVICE_ONLY);
+    Open(Stacking::OffStack);
+}
 
 void ClearAllDataController::OnClickYes() {
     if (Host().device->IsOnline()) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/base/Log.h"
 #include "platform/cloud/http/CloudRoutes.h"
 
 namespace sizzlyn {
@@ -28,7 +29,10 @@ void HttpCloudDatabase::Read(std::string_view node, CloudCallback<Snapshot> done
 }
 
 void HttpCloudDatabase::Write(std::string_view node, std::string json) {
-    Enqueue(node, {{.method = "PUT", .body = std::move(json)}, [](const HttpResponse&) {}});
+    Enqueue(node, {{.method = "PUT", .body = std::move(json)}, [](const HttpResponse& response) {
+                       if (!response.IsSuccess())
+                           Log::Warning("The cloud did not take the save: {}", CloudConnection::FailureOf(response));
+                   }});
 }
 
 void HttpCloudDatabase::Remove(std::string_view node, CloudCallback<> done) {
