@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/animation/Animator.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
 #include "engine/input/InputRouter.h"
@@ -33,6 +34,10 @@ constexpr float CLEAR_MARGIN = 440;
 constexpr float CLEARANCE = 16;
 /// Between the scroll offsets that are tried, in canvas pixels.
 constexpr float SCROLL_STEP = 5;
+/// The least that the map is shown at. Its plots, with the pin over one and the name plates under them, take 860 of
+/// its 1440 pixels in height and 2420 in width; at this size they fit between the menu's bars in a window 1080 canvas
+/// pixels tall, and between its columns in one 2520 wide.
+constexpr float SMALLEST_ZOOM = 0.83f;
 
 /// One thing that stands on the map, in window pixels.
 struct Standing {
@@ -47,7 +52,7 @@ Rect Shifted(Rect rect, float dx) {
 }
 
 bool IsWithin(const Rect& rect, const Rect& window) {
-    return rect.Intersection(window) == rect;
+    return window.Contains(rect.min) && window.Contains(rect.Max());
 }
 
 /// So that each column has its buttons where they will be drawn.
@@ -118,16 +123,31 @@ Object* RestaurantCollection::GetRestaurantById(int id) const {
     return id == lastOfFirstZone ? switchZone.Get() : nullptr;
 }
 
+void RestaurantCollection::Fit() {
+    if (fittedWindow == Screen::Size()) return;
+    fittedWindow = Screen::Size();
+    const Vec2 visible = Screen::VisibleSize();
+    const Vec2 art = map->Get<Image>()->Bounds().size;
+    const float zoom = std::max({SMALLEST_ZOOM, visible.y / art.y, visible.x / SCROLLED_WIDTH});
+    map->zoom = zoom;
+    // The row of buttons at the bottom is deeper than the bar at the top, so the map rises as far as it still covers
+    // the window's bottom edge.
+    map->localPosition.y = (art.y * zoom - visible.y) / 2;
+    resBackground->content->size.x = SCROLLED_WIDTH * zoom;
+}
+
 void RestaurantCollection::ScrollTo(float mark, const Object* subject) {
+    Fit();
     focusMark = mark;
     focusSubject = subject;
     focusWindow = Screen::Size();
     focusCovers = CoveredRects().size();
     resBackground->SetNormalisedPosition((LEFT_END - mark) / (LEFT_END - RightEnd()));
-    if (subject) Reveal(*subject);
+    Reveal(subject);
 }
 
 void RestaurantCollection::OnLateUpdate() {
+    Fit();
     // Once the player moves the map, it stays where they leave it.
     if (resBackground->IsDragged()) focusWindow = Vec2(0);
     if (focusWindow == Vec2(0)) return;
@@ -148,7 +168,7 @@ std::vector<Rect> RestaurantCollection::CoveredRects() const {
     return covered;
 }
 
-void RestaurantCollection::Reveal(const Object& subject) {
+void RestaurantCollection::Reveal(const Object* subject) {
     Object& content = *resBackground->content;
     const float start = content.localPosition.x;
     resBackground->SetNormalisedPosition(0);
@@ -159,18 +179,18 @@ void RestaurantCollection::Reveal(const Object& subject) {
 
     const std::vector<Rect> covered = CoveredRects();
     const Rect window{Vec2(0), Screen::Size()};
-    // Unclipped, for the scroll view clips away what is beyond the window's edge.
-    Standing shown{&subject, ShownRectsOf(subject, false), {}};
+    const auto standing = [](const Object& object) {
+        // Unclipped, for the scroll view clips away what is beyond the window's edge.
+        Standing shown{&object, ShownRectsOf(object, false), {}};
+        for (const Rect& rect : shown.rects) shown.extent = shown.extent.Union(rect);
+        return shown;
+    };
     std::vector<Standing> others;
     for (const auto& picture : content.Children()) {
-        for (const auto& child : picture->Children()) {
-            if (child.get() == &subject || !child->IsActive()) continue;
-            others.push_back({child.get(), ShownRectsOf(*child, false), {}});
-        }
+        for (const auto& child : picture->Children())
+            if (child.get() != subject && child->IsActive()) others.push_back(standing(*child));
     }
-    for (Standing& other : others)
-        for (const Rect& rect : other.rects) other.extent = other.extent.Union(rect);
-    for (const Rect& rect : shown.rects) shown.extent = shown.extent.Union(rect);
+    const std::optional<Standing> shown = subject ? std::optional(standing(*subject)) : std::nullopt;
 
     const float density = Screen::Density();
     const auto isClear = [&covered](const Standing& standing, float dx) {
@@ -181,7 +201,7 @@ void RestaurantCollection::Reveal(const Object& subject) {
     };
     const auto fits = [&](float offset, bool withOthers) {
         const float dx = (offset - start) * density;
-        if (!IsWithin(Shifted(shown.extent, dx), window) || !isClear(shown, dx)) return false;
+        if (shown && (!IsWithin(Shifted(shown->extent, dx), window) || !isClear(*shown, dx))) return false;
         return !withOthers || std::ranges::all_of(others, [&](const Standing& other) {
             return !IsWithin(Shifted(other.extent, dx), window) || isClear(other, dx);
         });
@@ -190,6 +210,7 @@ void RestaurantCollection::Reveal(const Object& subject) {
     // The nearest offset to the mark at which the subject is clear, and everything else too if that can be had.
     const float low = std::min(leftEnd, rightEnd), high = std::max(leftEnd, rightEnd);
     for (const bool withOthers : {true, false}) {
+        if (!withOthers && !shown) break;
         for (float distance = 0; distance <= high - low; distance += SCROLL_STEP) {
             for (const float offset : {start - distance, start + distance}) {
                 if (offset < low || offset > high || !fits(offset, withOthers)) continue;
@@ -198,9 +219,10 @@ void RestaurantCollection::Reveal(const Object& subject) {
             }
         }
     }
+    if (!subject) return;
 
     const float reach = Screen::VisibleSize().x / 2 - CLEAR_MARGIN;
-    const float x = subject.Position().x * PIXELS_PER_UNIT;
+    const float x = subject->Position().x * PIXELS_PER_UNIT;
     content.localPosition.x += std::clamp(x, -reach, reach) - x;
     // Back within the ends.
     resBackground->SetNormalisedPosition(resBackground->NormalisedPosition().x);
@@ -212,7 +234,8 @@ void RestaurantCollection::ShowSwitchZoneTutorial() {
         !DataController::instance->HasRestaurantTutorial(SWITCH_ZONE_TUTORIALS[zone]))
         return;
 
-    Reveal(*switchZone);
+    // From where the map last came to rest, and kept there when the window changes, as the spotlight follows it.
+    ScrollTo(focusMark, switchZone.Get());
     UIController::instance->SetCanBack(false);
     switchZoneTutorial.Instantiate(*Find<MainMenuController>()->zoneCanvas);
 }
