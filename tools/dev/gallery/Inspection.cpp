@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/Host.h"
+#include "engine/draw/Art.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
@@ -74,8 +75,40 @@ bool IsRelated(const Object& a, const Object& b) {
     return isBelow(&a, b) || isBelow(&b, a);
 }
 
+/// Whether the picture is solid at both of its edges across the axis. One that fades out there, as rays and glows do,
+/// shows no bare strip where it stops short of the window's edge.
+bool IsSolidAcross(const Image& image, int axis) {
+    constexpr int SAMPLE = 32;
+    constexpr std::uint8_t SEEN = 32;
+    const Art* art = Art::Find(image.ArtName());
+    const std::optional<Bitmap> bitmap = art ? art->Rasterise({SAMPLE, SAMPLE}, 1) : std::nullopt;
+    if (!bitmap) return false;
+    return std::ranges::all_of(std::array{0, SAMPLE - 1}, [&](int edge) {
+        for (int along = 0; along < SAMPLE; ++along) {
+            const int x = axis == 0 ? edge : along, y = axis == 0 ? along : edge;
+            if (bitmap->pixels[static_cast<std::size_t>(y * SAMPLE + x)].a >= SEEN) return true;
+        }
+        return false;
+    });
+}
+
+/// Whether two things overlap by more than `OVERLAP` beyond their corners. The art is round, so two rectangles that
+/// meet only at their corners rarely show one thing over the other.
 bool Overlaps(const Rect& a, const Rect& b) {
-    return glm::all(glm::greaterThan(a.Intersection(b).size, Vec2(OVERLAP)));
+    const Rect both = a.Intersection(b);
+    if (!glm::all(glm::greaterThan(both.size, Vec2(OVERLAP)))) return false;
+    const auto isInside = [](const Rect& rect, Vec2 point) {
+        const Vec2 fromMiddle = (point - rect.Centre()) / (rect.size / 2.0f);
+        return glm::dot(fromMiddle, fromMiddle) <= 1;
+    };
+    constexpr int STEPS = 8;
+    for (int i = 0; i <= STEPS; ++i) {
+        for (int j = 0; j <= STEPS; ++j) {
+            const Vec2 point = both.min + both.size * Vec2(i, j) / static_cast<float>(STEPS);
+            if (isInside(a, point) && isInside(b, point)) return true;
+        }
+    }
+    return false;
 }
 
 /// One gallery entry, staged in one language, whose window and language are then changed in place.
@@ -85,9 +118,11 @@ public:
         entry.stage(game);
         for (Button* button : FindAll<Button>())
             if (IsReachable(*button) && !Placement::Of(button->Owner()).clip) reachable.emplace_back(button);
-        for (Image* image : FindAll<Image>())
-            if (const glm::bvec2 axes = AxesBledAcross(ShownRect(*image), TOLERANCE); glm::any(axes))
-                bleeds.push_back({image, axes});
+        for (Image* image : FindAll<Image>()) {
+            glm::bvec2 axes = AxesBledAcross(ShownRect(*image), TOLERANCE);
+            for (int axis = 0; axis < 2; ++axis) axes[axis] = axes[axis] && IsSolidAcross(*image, axis);
+            if (glm::any(axes)) bleeds.push_back({image, axes});
+        }
     }
 
     /// Art that bleeds past the window's edges at the usual size must do so in every shape, or the window shows bare
