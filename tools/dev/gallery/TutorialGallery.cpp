@@ -1,5 +1,5 @@
-#include <map>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -55,7 +55,7 @@ void StageStep(Driver& game, LevelId level, int step) {
 }
 
 /// How many pages the walk-through of each tutorial scene shows, in the order of `TutorialScene::All`. They depend on
-/// the kitchen, so each is followed once, on a fresh install in a process of its own.
+/// the kitchen, so each is followed to its end once, one after the other in a process of their own.
 std::vector<int> PageCounts() {
     const std::vector<JobResult> results = ForEachInParallel(1, [](std::size_t) {
         Log::SetConsoleLevel(Log::Level::Error);
