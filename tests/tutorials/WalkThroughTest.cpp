@@ -15,6 +15,7 @@
 #include "scenes/kitchens/Kitchen.h"
 #include "scenes/kitchens/Method.h"
 #include "scenes/tutorials/Syllabus.h"
+#include "scenes/tutorials/TutorPage.h"
 #include "tests/support/Journey.h"
 #include "tests/support/RecordedAnalytics.h"
 #include "tools/dev/bot/Bot.h"
@@ -86,7 +87,7 @@ protected:
             const View view = game.Look();
             for (const Node& node : view.nodes) EXPECT_FALSE(node.text && node.text->overflows) << node.path;
             const Node* hole = view.AtPath("Page/Hole");
-            if (hole) EXPECT_TRUE(hole->rect.Intersection(view.AtPath("Page/Speech")->rect).IsEmpty());
+            for (const Ref<GuidePlacement>& page : FindAll<GuidePlacement>()) EXPECT_FALSE(page->HidesWhatItIsAbout());
             if (view.AtPath("Page/Hole/Hand")) seen.stations.push_back(StationAt(hole->rect.Centre()));
             game.Tap(hole ? hole->rect.Centre() : Vec2(1));
         }

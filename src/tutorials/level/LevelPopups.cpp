@@ -83,12 +83,16 @@ void ConditionViolatePanelController::OnClick() {
 
 void HeartTutorialPanel::Init(Vec3 heartPos) {
     maskPos = heartPos;
-    Interrupt({.kind = Kind::Note, .text = "tut_heart_1", .area = mask}, Call<&HeartTutorialPanel::OnClick>(*this));
+    Interrupt({.kind = Kind::Note, .text = "tut_heart_1", .area = mask, .keepClear = AreasOfCustomers()},
+              Call<&HeartTutorialPanel::OnClick>(*this));
 }
 
 void HeartTutorialPanel::OnClick() {
     if (++clickCount == 1) {
-        Show({.kind = Kind::Note, .text = "tut_heart_2", .area = AreaAround(maskPos, HEART_SIZE)},
+        Show({.kind = Kind::Note,
+              .text = "tut_heart_2",
+              .area = AreaAround(maskPos, HEART_SIZE),
+              .keepClear = AreasOfCustomers()},
              Call<&HeartTutorialPanel::OnClick>(*this));
         return;
     }
@@ -97,7 +101,11 @@ void HeartTutorialPanel::OnClick() {
 }
 
 void FoodTutorialPanel::Init(Vec3 position) {
-    Interrupt({.kind = Kind::Note, .text = text, .subject = subject, .area = AreaAround(position, DISH_SIZE)},
+    Interrupt({.kind = Kind::Note,
+               .text = text,
+               .subject = subject,
+               .area = AreaAround(position, DISH_SIZE),
+               .keepClear = AreasOfCustomers()},
               Call<&FoodTutorialPanel::OnClick>(*this));
 }
 

@@ -18,6 +18,7 @@
 #include "engine/widgets/Label.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "scenes/tutorials/TutorPage.h"
 #include "tools/driver/Parallel.h"
 
 namespace sizzlyn {
@@ -100,6 +101,12 @@ public:
         }
     }
 
+    /// A tutorial page's chef and her speech leave its spotlight and what it keeps clear in sight.
+    void CheckGuides() {
+        for (const Ref<GuidePlacement>& placement : FindAll<GuidePlacement>())
+            if (placement->HidesWhatItIsAbout()) Report(placement->Owner(), "hides what it is about behind the guide");
+    }
+
     void Resize(Size2i size) {
         formerRenderers.push_back(std::exchange(Host().renderer, MakeOffscreenRenderer(size)));
         game.Step();
@@ -132,6 +139,7 @@ bool InspectInPlace(const GalleryEntry& entry, const DriverOptions& options, Fau
     for (const Size2i& size : SIZES) {
         inspector.Resize(size);
         inspector.CheckControls();
+        inspector.CheckGuides();
         Localization::Get().SetLanguage(ENGLISH);
         hasSameWords |= inspector.CheckLanguages(byLanguage);
     }
