@@ -6,6 +6,7 @@
 #include "engine/scene/Find.h"
 #include "kitchen/machine/Machine.h"
 #include "kitchen/spouts/MultiWaterMachine.h"
+#include "play/level/GameController.h"
 
 namespace sizzlyn {
 namespace {
@@ -68,6 +69,10 @@ void ConditionTutorialPanelController::OnClick() {
 void ConditionViolatePanelController::Init(Vec3 maskPos, std::string_view message) {
     PopUpInTurn({.kind = Kind::Regret, .text = message, .area = AreaAround(maskPos, VIOLATION_SIZE)},
                 Call<&ConditionViolatePanelController::OnClick>(*this));
+    if (Object* canvas = FindObject(GameController::HUD_CANVAS)) {
+        mainCanvas = *canvas;
+        canvas->SetActive(false);
+    }
     StartRoutine(DelayStop());
 }
 
@@ -79,6 +84,7 @@ Routine ConditionViolatePanelController::DelayStop() {
 void ConditionViolatePanelController::OnClick() {
     Resume();
     DestroyObject();
+    if (mainCanvas) mainCanvas->SetActive(true);
 }
 
 void HeartTutorialPanel::Init(Vec3 heartPos) {

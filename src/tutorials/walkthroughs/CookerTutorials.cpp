@@ -39,8 +39,8 @@ Routine MachineTutorialController::Steps() {
     co_await Load("OnClickHolderTut", 0.25, *ingredientHolder, *machine);
     OnBinTapped();
     co_await Unload("OnClickMachineTut", CookWait(machine->id, 0.1), machine, *servePlate);
-    if (ingredientTopping) co_await Top("OnClickIngredientTut", 0.25, ingredientTopping, *servePlate);
-    co_await Serve("OnClickFoodTut", 0.1, servePlate);
+    if (ingredientTopping) co_await Top(lastPages.topping, 0.25, ingredientTopping, *servePlate);
+    co_await Serve(lastPages.dish, 0.1, servePlate);
 }
 
 Routine MachineTutorialRestaurant6::Steps() {
