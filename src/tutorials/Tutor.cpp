@@ -6,6 +6,7 @@
 #include "engine/Host.h"
 #include "engine/scene/Template.h"
 #include "foundation/ui/AudioController.h"
+#include "foundation/ui/panels/Popup.h"
 #include "foundation/ui/panels/UIController.h"
 #include "platform/analytics/Analytics.h"
 
@@ -13,16 +14,25 @@ namespace sizzlyn {
 
 void Tutor::Show(const Remark& remark, Action onTap) {
     HidePage();
-    BuildWhole([&] { page = pagePrefab(Owner(), remark, std::move(onTap)); });
+    BuildWhole([&] {
+        page = pagePrefab(Owner(), remark, std::move(onTap));
+        // A page often comes up just where the player was tapping in the kitchen.
+        ShieldWhileOpening(*page);
+    });
+}
+
+void Tutor::PlayOpeningSound() const {
+    PlaySfx(popUpClip);
 }
 
 void Tutor::PopUp(const Remark& remark, Action onTap) {
-    PlaySfx(popUpClip);
+    PlayOpeningSound();
     Show(remark, std::move(onTap));
 }
 
 void Tutor::PopUpAfter(float seconds, const Remark& remark, const Action& onTap) {
-    After(seconds, [this, remark, onTap] { PopUp(remark, onTap); });
+    PlayOpeningSound();
+    After(seconds, [this, remark, onTap] { Show(remark, onTap); });
 }
 
 void Tutor::HidePage() {

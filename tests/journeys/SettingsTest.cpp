@@ -61,6 +61,23 @@ TEST_F(SettingsJourney, SwitchesAndLanguageTakeEffectAtOnce) {
     EXPECT_EQ(Settings().textLanguage->PlainText(), "JP");
 }
 
+TEST_F(SettingsJourney, APanelThatStaysOpenSpeaksTheNewLanguageAtOnce) {
+    WinKeysUpTo(5);
+    OpenFirstRestaurant(game, MenuTab::LEVELS, 5);
+    const auto goals = [this] { return game.Look().AtPath("LevelTab/Card/Goals/Description")->text->shown; };
+    EXPECT_EQ(goals(), "Earn 60 coins\nDon't let anyone leave hungry");
+
+    // The side menu stays within reach over the panel, and so the settings do.
+    for (const std::string_view language : {"German", "English"}) {
+        const std::string_view road[] = {"SideMenu/Button", "Drawer/Settings", "Language/Choose", language};
+        for (const std::string_view path : road) Tap(path);
+        if (language == "German") EXPECT_EQ(goals(), "Verdiene 60 Münzen\nLass niemanden hungrig gehen");
+        Tap("Languages/Popup/Panel/Close");
+        Tap("Settings/Popup/Panel/Close");
+    }
+    EXPECT_EQ(goals(), "Earn 60 coins\nDon't let anyone leave hungry");
+}
+
 TEST_F(SettingsJourney, APlayerWhoIsSignedInCanThinkBetterOfDeletingAndSignOut) {
     SetLoginType(LoginType::SignedIn);
     Open();

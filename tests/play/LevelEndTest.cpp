@@ -1,9 +1,12 @@
 #include "engine/Host.h"
+#include "engine/scene/Find.h"
 #include "foundation/ui/panels/UIController.h"
 #include "play/LevelServices.h"
 #include "play/panels/EndGameItemPanel.h"
 #include "play/panels/UseItemPanel.h"
 #include "scenes/level/LevelPanels.h"
+#include "sdk/ads/inhouse/FullScreenAd.h"
+#include "shop/exchanges/BuyOrWatchAdsItemPanel.h"
 #include "tests/play/LevelTest.h"
 #include "tests/support/SampleContent.h"
 
@@ -16,7 +19,10 @@ constexpr std::string_view USE_ITEM = "UseItemPanel::OnClickUseItem";
 struct EagerAds final : Component, ILevelAds {
     bool IsRewardVideoAdsReady() override { return true; }
     bool CanShowAds(std::string_view) override { return true; }
-    void ShowVideoReward(std::function<void()> reward, std::function<void()>) override { reward(); }
+    void ShowVideoReward(std::function<void()> reward, std::function<void()>) override {
+        if (staysAfterPaying) video = ActiveSceneRoot().AddChild("Video").Add<FullScreenAd>();
+        reward();
+    }
     void OnWatchAdsCompleted(std::string_view name) override { watched = name; }
     void ResetTimeStamp() override {}
     bool CanShowIntersAds(int, int, int kind) override {
@@ -25,6 +31,9 @@ struct EagerAds final : Component, ILevelAds {
     }
     void ShowInterstitial(std::function<void()>) override {}
 
+    /// As the back end's own videos do, which are closed by the player once they have paid.
+    bool staysAfterPaying = false;
+    Ref<FullScreenAd> video;
     std::string watched;
     std::vector<int> asked;
 };
@@ -157,7 +166,7 @@ TEST_F(LevelEnd, ASecondChanceCalmsThoseWhoWaitButNotOneWhoHasLeft) {
 TEST_F(LevelEnd, TheTestersButtonWinsDespiteABrokenCondition) {
     level.conditionType[0] = ConditionKind::NothingThrownAway;
     OpenAndStart();
-    EXPECT_FALSE(Shows("Hud/Cheat"));
+    EXPECT_FALSE(Shows("Canvas/Cheat"));
     Game().OnPlayerThrowFood(BUN);
     Game().OnClickCompleteLevel();
     EXPECT_TRUE(AwaitShown("WinPanel", 3));
@@ -203,6 +212,59 @@ TEST_F(LevelEnd, PausingFreezesTheLevelUnlessAnAdIsUp) {
     Advance(0.3);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Shows("PausePanel"));
+}
+
+TEST_F(LevelEnd, TheContinueOfferTakesNoTapUntilItHasOpened) {
+    Open();
+    ASSERT_TRUE(AdvanceUntil([] { return Find<BuyOrWatchAdsItemPanel>() != nullptr; }));
+    const Ref<Object> use = Find<BuyOrWatchAdsItemPanel>()->useItem;
+    Tap(*use);
+    ASSERT_EQ(Data().GetItemQuantity(ItemType::Add_Seconds), 3) << "a tap meant for the kitchen spent a booster";
+
+    // "Appear" takes a third of a second.
+    Advance(0.3);
+    Tap(*use);
+    EXPECT_EQ(Data().GetItemQuantity(ItemType::Add_Seconds), 2);
+}
+
+/// Each way of taking a continue from the offer, with the stock that shows it.
+class ContinueRoads : public LevelEnd, public testing::WithParamInterface<std::pair<std::string_view, int>> {};
+
+TEST_P(ContinueRoads, LeaveTheLevelToPauseWhenTheAppIsLeft) {
+    const auto [action, stock] = GetParam();
+    Spawn<EagerAds>();
+    Data().ClaimFree(ItemType::Add_Seconds);
+    Data().AddItem(ItemType::Add_Seconds, stock);
+    Data().SetRuby(BuyOrWatchAdsItemPanel::PRICE);
+    Open();
+    Press(action);
+    ASSERT_TRUE(AdvanceUntil([this] { return Game().isPlaying; }));
+
+    engine.SetPaused(true);
+    EXPECT_EQ(Time::Scale(), 0);
+    Advance(0.5);
+    EXPECT_TRUE(Shows("PausePanel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ContinueRoads,
+                         testing::Values(std::pair{"BuyOrWatchAdsItemPanel::OnClickUseItem", 1},
+                                         std::pair{"BuyOrWatchAdsItemPanel::OnClickBuyAndUseItem", 0},
+                                         std::pair{"BuyOrWatchAdsItemPanel::OnClickWatchAds", 0}));
+
+TEST_F(LevelEnd, AVideoThatPaysBeforeItIsClosedHoldsThePauseOffUntilItGoes) {
+    EagerAds& ads = Spawn<EagerAds>();
+    ads.staysAfterPaying = true;
+    Open();
+    Press("BuyOrWatchAdsItemPanel::OnClickWatchAds");
+    ASSERT_TRUE(AdvanceUntil([this] { return Game().isPlaying; }));
+
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+    EXPECT_EQ(Time::Scale(), 1);
+    ads.video->DestroyObject();
+    Step();
+    engine.SetPaused(true);
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(LevelEnd, QuittingSpendsTheBoostersAndLeavesNothingLocked) {

@@ -38,6 +38,20 @@ TEST_F(KitTest, APopupBlocksWhatIsBehindItUntilItIsGone) {
     }
 }
 
+TEST_F(KitTest, APopupTakesNoTapUntilItHasSprungOpenEvenInAFrozenGame) {
+    Time::SetScale(0);
+    const Ref<NoInternetPanel> popup = Template<NoInternetPanel>(AddNoInternetPanel).Instantiate(canvas);
+    const Object& close = *popup->Owner().FindChild("Panel/Close");
+    for (const double wait : {0.0, 0.2}) {
+        Advance(wait);
+        TapOn(close);
+        ASSERT_FALSE(popup->IsClosing()) << "'Appear' takes a third of a second";
+    }
+    Advance(0.1);
+    TapOn(close);
+    EXPECT_TRUE(popup->IsClosing());
+}
+
 TEST_F(KitTest, TheQuitPanelTakesNoTapsWhileClosingAndCanComeBack) {
     QuitPanelController& quit = AddQuitPanel(canvas);
     const Object& confirm = *quit.backdround->FindChild("Panel/Quit");

@@ -60,6 +60,19 @@ TEST_F(TutorialEvents, ARuleIsExplainedOnceEvenIfTheAppIsKilled) {
     EXPECT_FALSE(IsRunning());
 }
 
+TEST_F(TutorialEvents, APageTakesNoTapUntilItHasPoppedIn) {
+    Boot();
+    StartLevel(2, 2);
+    const Vec2 kitchen(Screen::Size() / 2.0f);
+    game.Tap(kitchen);
+    EXPECT_EQ(Time::Scale(), 0) << "a tap meant for the kitchen answered the page";
+
+    // The speech bubble pops in for 0.35 s.
+    game.Advance(0.35);
+    game.Tap(kitchen);
+    EXPECT_TRUE(IsRunning());
+}
+
 TEST_F(TutorialEvents, TwoPopupsAreReadOneAfterTheOtherAndOnlyTheLastLetsTheGameGoOn) {
     const auto pages = [this] {
         std::vector<std::string> shown;
@@ -88,6 +101,28 @@ TEST_F(TutorialEvents, AViolationIsShownEveryTime) {
         game.TapAction("ConditionViolatePanelController::OnClick");
         EXPECT_TRUE(IsRunning());
     }
+}
+
+TEST_F(TutorialEvents, AViolationHidesTheKitchensBoardAndButtonsUntilItIsAnswered) {
+    constexpr std::string_view PAUSE = "GameController::OnClickPause";
+    DataController::instance->LoadLocalData();
+    Event("Violation1").Register();
+    OpenLevel(game, {1, 1});
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<GameController>()->isPlaying; }));
+    EXPECT_TRUE(game.Look().TappableFor(PAUSE));
+
+    Broadcast(OnConditionViolate, {1, Vec3(0)});
+    game.Advance(0.1);
+    EXPECT_EQ(Time::Scale(), 0);
+    const View view = game.Look();
+    EXPECT_FALSE(view.AtPath(GameController::HUD_CANVAS));
+    EXPECT_FALSE(view.WithType("LevelBoard"));
+
+    game.TapAction("ConditionViolatePanelController::OnClick");
+    // The board drops in again.
+    game.Advance(1);
+    EXPECT_TRUE(game.Look().TappableFor(PAUSE));
+    EXPECT_TRUE(game.Look().WithType("LevelBoard"));
 }
 
 TEST_F(TutorialEvents, HeartsTakeTwoTapsAndOnlyANewDishIsPointedOut) {

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
+
 #include "engine/animation/AnimationSet.h"
 
 namespace sizzlyn {
@@ -22,6 +24,11 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 
 std::string_view Animator::State() const {
     return clip ? std::string_view(clip->name) : std::string_view();
+}
+
+float Animator::SecondsLeft() const {
+    if (!clip || clip->loops || isFinished || speed <= 0) return 0;
+    return std::max(clip->duration - elapsed, 0.0f) / speed;
 }
 
 void Animator::OnEnable() {

@@ -29,6 +29,8 @@ public:
     void Play(std::string_view state, float normalizedTime = 0);
     /// Empty when nothing has been played.
     std::string_view State() const;
+    /// Until the state reaches its end, in the animator's own time; 0 for a loop, or when nothing is playing.
+    float SecondsLeft() const;
 
 private:
     struct Binding {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -58,5 +59,10 @@ template <class... Args>
 std::string TrOr(std::string_view key, std::string_view fallback, const Args&... arguments) {
     return Format(Localization::Get().Text(key, fallback), arguments...);
 }
+
+/// Puts a text together from translated texts, such as a restaurant's name in a sentence, in the language that is
+/// current when it is called. A label that shows one calls it again after every change of language, so it must hold
+/// its values rather than refer to what may be gone by then.
+using Wording = std::function<std::string()>;
 
 }  // namespace sizzlyn

@@ -23,18 +23,27 @@ Label::~Label() = default;
 
 void Label::SetText(std::string_view markup) {
     Show(markup, true);
-    phrase.reset();
+    source = std::monostate();
 }
 
 void Label::SetPlainText(std::string_view plain) {
     Show(plain, false);
-    phrase.reset();
+    source = std::monostate();
 }
 
 void Label::SetPhrase(Phrase newPhrase) {
-    if (phrase == newPhrase) return;
-    phrase = std::move(newPhrase);
-    phraseLanguage = nullptr;
+    // A label that is given the same key and values on every frame is spared putting its text together again.
+    if (const auto* phrase = std::get_if<Phrase>(&source); phrase && *phrase == newPhrase) return;
+    SetSource(std::move(newPhrase));
+}
+
+void Label::SetWording(Wording wording) {
+    SetSource(std::move(wording));
+}
+
+void Label::SetSource(Source newSource) {
+    source = std::move(newSource);
+    sourceLanguage = nullptr;
     Text();  // so that an unknown key is noticed also where nothing is drawn
 }
 
@@ -46,9 +55,16 @@ void Label::Show(std::string_view newText, bool isMarkup) const {
 }
 
 const std::string& Label::Text() const {
-    if (phrase && phraseLanguage != &Localization::Get().CurrentLanguage()) {
-        phraseLanguage = &Localization::Get().CurrentLanguage();
+    const Language& current = Localization::Get().CurrentLanguage();
+    if (std::holds_alternative<std::monostate>(source) || sourceLanguage == &current) return text;
+
+    sourceLanguage = &current;
+    if (const auto* phrase = std::get_if<Phrase>(&source)) {
         Show(FormatWith(Localization::Get().Text(phrase->key), phrase->arguments), true);
+    } else if (const auto* wording = std::get_if<Wording>(&source); wording && *wording) {
+        Show((*wording)(), true);
+    } else {
+        Show({}, true);
     }
     return text;
 }

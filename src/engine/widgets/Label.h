@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/draw/Graphic.h"
 #include "engine/text/Format.h"
 #include "engine/text/Language.h"
+#include "engine/text/Localization.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextRasteriser.h"
 
@@ -47,11 +49,15 @@ public:
     void SetKey(std::string_view key, const Args&... arguments) {
         SetPhrase({std::string(key), {TextArgument(arguments)...}});
     }
+    /// Shows what `wording` puts together, in whatever language is current from now on. `<color=#rrggbb>` tags count.
+    void SetWording(Wording wording);
 
     /// With its tags.
     const std::string& Text() const;
     /// As shown.
     std::string PlainText() const { return Parsed().Plain(); }
+    /// Whether it was given a text to show exactly as it is, which is never one of the game's own.
+    bool IsVerbatim() const { return std::holds_alternative<std::monostate>(source) && !hasMarkup; }
     /// Whether the text does not fit its rectangle, or has a character that is in no font.
     bool Overflows() const { return CurrentLayout().overflows; }
     const TextLayout& CurrentLayout() const;
@@ -76,17 +82,21 @@ private:
         Vec2 offset;
     };
 
+    /// Where a text that follows the language comes from.
+    using Source = std::variant<std::monostate, Phrase, Wording>;
+
     void SetPhrase(Phrase newPhrase);
+    void SetSource(Source newSource);
     void Show(std::string_view newText, bool isMarkup) const;
     const RichText& Parsed() const;
     TextFrame Frame() const;
     TextPaint Paint(const Painter& painter) const;
     Rendering Render(const TextPaint& paint) const;
 
-    std::optional<Phrase> phrase;
+    Source source;
 
     // Each is worked out from those above it when it is needed, and dropped when one of them changes.
-    mutable const Language* phraseLanguage = nullptr;
+    mutable const Language* sourceLanguage = nullptr;
     mutable std::string text;
     mutable bool hasMarkup = true;
     mutable std::optional<RichText> parsed;

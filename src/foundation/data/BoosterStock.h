@@ -23,7 +23,7 @@ public:
     void ClaimFree(int itemId);
 
     bool IsItemUnlocked(int itemId) const { return itemsData.IsItemUnlock(itemId, save); }
-    std::string GetItemUnlockMessage(int itemId) const { return itemsData.GetItemUnlockMessage(itemId, restaurants); }
+    Wording GetItemUnlockMessage(int itemId) const { return itemsData.GetItemUnlockMessage(itemId, restaurants); }
     const ItemData* GetItemDataById(int itemId) const { return itemsData.GetItemDataById(itemId); }
     std::string GetItemName(int itemId) const { return itemsData.GetItemName(itemId); }
     int GetItemCost(int itemId) const { return itemsData.GetItemCost(itemId); }

@@ -59,7 +59,7 @@ Routine DetailPanelController::Appear(int panelIndex) {
     co_await Seconds(0.1f);
     CloseTab();
     panel->SetActive(true);
-    animator->Play(APPEAR);
+    PlayOpening(APPEAR);
     PlaySfx(Sounds::POPUP);
 
     restaurantName->SetKey(RestaurantNameKey(Data().currentChapter));

@@ -28,6 +28,7 @@ void LevelUpPanelController::Init(int level, int rubies) {
     levelText->SetText(std::to_string(level));
     rewardText->SetText(std::to_string(rubies));
     anim->Play(Popup::APPEAR);
+    ShieldWhileOpening(Owner());
 }
 
 void LevelUpPanelController::OnClickClaim() {

@@ -24,7 +24,10 @@ void GiftCodePanelController::OnClickRewardBtn() {
 
 void GiftCodePanelController::OnRedeemSuccess(std::string_view response) {
     const std::optional<GiftPack> gift = FromJson<GiftPack>(response);
-    if (!gift || gift->ItemId.size() != gift->ItemAmount.size()) return GetGiftMessage(Tr("gift_code_unreadable"));
+    if (!gift || gift->ItemId.size() != gift->ItemAmount.size()) {
+        failureText->SetKey("gift_code_unreadable");
+        return Fail();
+    }
 
     Reward reward{.gold = gift->GoldAmount,
                   .ruby = gift->RubyAmount,
@@ -39,8 +42,12 @@ void GiftCodePanelController::OnRedeemSuccess(std::string_view response) {
 }
 
 void GiftCodePanelController::GetGiftMessage(std::string_view message) {
-    isAsking = false;
     failureText->SetPlainText(message);
+    Fail();
+}
+
+void GiftCodePanelController::Fail() {
+    isAsking = false;
     ShowFailurePage(true);
     if (IsClosing()) OnClickClose();
 }

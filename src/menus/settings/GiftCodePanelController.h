@@ -31,6 +31,8 @@ private:
     void OnCreate() override { Open(); }
     void OnClosed() override;
     void ShowFailurePage(bool isShown) const;
+    /// Once `failureText` says why.
+    void Fail();
 
     bool isAsking = false;
 };

@@ -16,7 +16,7 @@ void RateUsController::OnShow() {
     OnClickStar(0);
     Show();
     slidesIn = FirebaseServiceController::GetRateConfig() != "0";
-    if (slidesIn) animator->Play("Appear1");
+    if (slidesIn) PlayOpening("Appear1");
     PlaySfx(Sounds::POPUP);
 }
 

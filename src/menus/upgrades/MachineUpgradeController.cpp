@@ -26,10 +26,6 @@ bool IsLessonDue(int machineId) {
            data.GetMachineUpgradeCost(machineId) < data.Gold();
 }
 
-std::string SecondsText(float seconds) {
-    return Tr("levels_seconds", ToolHelper::FormatFloat(seconds));
-}
-
 }  // namespace
 
 bool MachineUpgradeController::IsMachineUpgradeAvailable() {
@@ -68,7 +64,8 @@ void MachineUpgradeController::ShowStats(int id, bool hasNext) {
                       hasNext);
 
     const float seconds = data.GetMachineWorkTime(id, true);
-    cookDuration.Show(SecondsText(seconds), SecondsText(data.GetMachineNextLevelWorkTime(id)), hasNext);
+    cookDuration.Show(ToolHelper::FormatFloat(seconds), ToolHelper::FormatFloat(data.GetMachineNextLevelWorkTime(id)),
+                      hasNext, "levels_seconds");
     cookDuration.row->SetActive(seconds > 0);
 
     if (std::exchange(canDisplayUpgradeHand, false)) upgradeHelpingHand->SetActive(true);

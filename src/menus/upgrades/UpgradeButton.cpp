@@ -47,7 +47,7 @@ void UpgradeButton::OnTap() {
         screen->Select(*this);
     } else {
         mysteryBox->Play("idle", false);
-        ItemMessagePanel::Tell(TrOr(kind.lockedKey, kind.lockedFallback));
+        ItemMessagePanel::Tell([&kind = kind] { return TrOr(kind.lockedKey, kind.lockedFallback); });
     }
 }
 

@@ -20,9 +20,14 @@
 
 namespace sizzlyn {
 
-void UpgradeStat::Show(std::string_view now, std::string_view next, bool hasNext) const {
-    current->SetText(now);
-    upgraded->SetText(next);
+void UpgradeStat::Show(std::string_view now, std::string_view next, bool hasNext, std::string_view unitKey) const {
+    for (const auto& [label, figure] : {std::pair(current, now), std::pair(upgraded, next)}) {
+        if (unitKey.empty()) {
+            label->SetText(figure);
+        } else {
+            label->SetKey(unitKey, figure);
+        }
+    }
     upgradedBlock->SetActive(hasNext);
 }
 
@@ -64,7 +69,7 @@ Routine UpgradeScreen::ShowDetail() {
 
     const int id = current->id;
     const bool hasNext = !kind.IsMaxed(id);
-    nameText->SetText(TrOr(current->nameKey, kind.Name(id)));
+    nameText->SetWording([key = current->nameKey, fallback = kind.Name(id)] { return TrOr(key, fallback); });
     currentImage->SetArt(current->Sprite());
     nextImage->SetArt(current->Sprite(1));
     nextLook->SetActive(hasNext);

@@ -21,7 +21,8 @@ struct UpgradeStat {
     Ref<Object> upgradedBlock;
     Ref<Label> upgraded;
 
-    void Show(std::string_view now, std::string_view next, bool hasNext) const;
+    /// With `unitKey`, each figure goes into that key's text, such as "{0}s".
+    void Show(std::string_view now, std::string_view next, bool hasNext, std::string_view unitKey = {}) const;
 };
 
 /// What the two upgrade tabs share: choosing among the tiles, showing what the next level gives, and paying for it.

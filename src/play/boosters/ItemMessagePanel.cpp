@@ -7,13 +7,13 @@
 
 namespace sizzlyn {
 
-void ItemMessagePanel::Tell(std::string_view message) {
-    if (auto* panel = Find<ItemMessagePanel>()) panel->Show(message);
+void ItemMessagePanel::Tell(Wording message) {
+    if (auto* panel = Find<ItemMessagePanel>()) panel->Show(std::move(message));
 }
 
-void ItemMessagePanel::Show(std::string_view message) {
+void ItemMessagePanel::Show(Wording message) {
     PlaySfx(Sounds::POPUP);
-    messageText->SetText(message);
+    messageText->SetWording(std::move(message));
     messagePanel->SetActive(true);
     Open();
 }

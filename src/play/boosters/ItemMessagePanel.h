@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string_view>
-
+#include "engine/text/Localization.h"
 #include "foundation/ui/panels/Popup.h"
 
 namespace sizzlyn {
@@ -16,9 +15,9 @@ public:
     Ref<Label> messageText;
 
     /// Shows a message on the scene's panel, if it has one.
-    static void Tell(std::string_view message);
+    static void Tell(Wording message);
 
-    void Show(std::string_view message);
+    void Show(Wording message);
     void OnHide() override;
 
 private:

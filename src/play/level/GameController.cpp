@@ -275,6 +275,20 @@ void GameController::OnClickPause() {
     pausePanel->ShowInterstitialPause();
 }
 
+void GameController::EndShowAds(std::function<bool()> isAdOnScreen) {
+    showingAds.Stop();
+    if (isAdOnScreen()) {
+        showingAds = StartRoutine(EndShowAdsAfter(std::move(isAdOnScreen)));
+    } else {
+        isShowAds = false;
+    }
+}
+
+Routine GameController::EndShowAdsAfter(std::function<bool()> isAdOnScreen) {
+    co_await Until([&isAdOnScreen] { return !isAdOnScreen(); });
+    isShowAds = false;
+}
+
 void GameController::OnAppPause(bool) {
     if (CanPause() && !isShowAds) pausePanel->Init();
 }

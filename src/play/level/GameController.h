@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,10 @@ class WinPanelController;
 /// happens; the rules are `LevelRun`'s, and what is shown is `LevelBoard`'s. There is one in a scene, found by type.
 class GameController final : public Component {
 public:
+    /// The name of the scene's canvas of the board, the boosters and the pause button, by which a popup that needs the
+    /// whole kitchen in view finds it.
+    static constexpr std::string_view HUD_CANVAS = "Canvas";
+
     std::string_view backgroundMusic;
     Ref<LevelBoard> board;
     Ref<ComboBarController> comboBar;
@@ -48,6 +53,8 @@ public:
     bool isPuddingActive = false;
     /// An ad or a hint panel is up, so leaving the app does not open the pause panel.
     bool isShowAds = false;
+    /// Clears `isShowAds` once `isAdOnScreen` answers false, which it is asked at once and then every frame.
+    void EndShowAds(std::function<bool()> isAdOnScreen);
 
     /// How often the level had been won when it began.
     int LevelState() const { return levelState; }
@@ -104,6 +111,7 @@ private:
     Routine Play();
     Routine OfferContinue();
     Routine EndGame();
+    Routine EndShowAdsAfter(std::function<bool()> isAdOnScreen);
     void Win();
     void Lose();
     void RecordPlay(bool isWon) const;
@@ -120,6 +128,7 @@ private:
     /// A continue offer is open.
     bool waiting = false;
     bool isSentMessage = false;
+    RoutineHandle showingAds;
 };
 
 }  // namespace sizzlyn

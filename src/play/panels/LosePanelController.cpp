@@ -34,7 +34,7 @@ void LosePanelController::AskForEnergy() const {
     if (energyPanelPrefab) {
         energyPanelPrefab.Instantiate(*Owner().Parent());
     } else {
-        ItemMessagePanel::Tell(Tr("lose_no_energy"));
+        ItemMessagePanel::Tell([] { return Tr("lose_no_energy"); });
     }
 }
 

@@ -22,8 +22,10 @@ namespace sizzlyn {
 
 void PausePanelController::Init() {
     const LevelData& level = *gameController->levelData;
-    message->SetText(
-        fmt::format("{} {}-{}", Tr(RestaurantNameKey(level.chapter)), level.id, gameController->LevelState() + 1));
+    message->SetWording(
+        [name = RestaurantNameKey(level.chapter), id = level.id, win = gameController->LevelState() + 1] {
+            return fmt::format("{} {}-{}", Tr(name), id, win);
+        });
     activeItems.clear();
 
     Time::SetScale(0);

@@ -42,7 +42,7 @@ void DailyBtnController::Init(int itemId, int quantity, int date, int receivedPr
 
     if (isLarge) Owner().size = LARGE_SIZE;
     panelSprite->SetArt(backgroundImages[canClamed ? 1 : isLarge ? 2 : 0]);
-    dayLabelText->SetText(Tr("daily_reward_day") + std::to_string(date));
+    dayLabelText->SetWording([date] { return Tr("daily_reward_day") + std::to_string(date); });
     itemSprite->SetArt(PictureOf(itemId, isLarge));
     itemSprite->color.a = date < today ? 0.45f : 1;
     highlightSprite->SetActive(canClamed);

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/Host.h"
-#include "engine/text/Localization.h"
+#include "engine/widgets/Label.h"
 #include "foundation/data/EventDataController.h"
 #include "foundation/data/WallClock.h"
 #include "foundation/data/content/ItemType.h"
@@ -59,12 +59,12 @@ std::optional<Reward> EventCourse::Preview() const {
     return PrizeIfAny(highest / CHUNK_LEVELS);
 }
 
-std::string EventTimeLeft(int chapter) {
+void ShowEventTimeLeft(Label& label, int chapter) {
     const std::string_view key = chapter == FIRST_EVENT_CHAPTER ? EventDataController::EVENT_TIME_STAMP
                                                                 : EventDataController::EVENT_TIME_STAMP_2;
     const int passed = Prefs().HasKey(key) ? WallClock::WholeSecondsSince(Prefs().GetFloat(key)) : 0;
     const int minutes = std::max(0, EVENT_SECONDS - passed) / 60;
-    return Tr("event_countdown", minutes / 60, minutes % 60);
+    label.SetKey("event_countdown", minutes / 60, minutes % 60);
 }
 
 }  // namespace sizzlyn

@@ -6,6 +6,8 @@
 
 namespace sizzlyn {
 
+class Label;
+
 /// Where the player stands in an event restaurant, whose levels come in chunks of five with a key box after each.
 struct EventCourse {
     static constexpr int CHUNK_LEVELS = 5;
@@ -31,7 +33,7 @@ struct EventCourse {
     std::optional<Reward> Preview() const;
 };
 
-/// "71h 59m": what is left of the event's three days, down to zero.
-std::string EventTimeLeft(int chapter);
+/// Shows "71h 59m" on `label`: what is left of the event's three days, down to zero.
+void ShowEventTimeLeft(Label& label, int chapter);
 
 }  // namespace sizzlyn

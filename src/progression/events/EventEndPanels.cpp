@@ -20,7 +20,7 @@ void EventStrip::ShowChunkOf(LevelId level) const {
         step.tick->SetActive(isWon);
         step.focusFrame->SetActive(isNext);
     }
-    countDownText->SetText(EventTimeLeft(level.chapter));
+    ShowEventTimeLeft(*countDownText, level.chapter);
 }
 
 void EventWinPanelController::Init(int /*goldCollected*/, int /*xpReward*/) {

@@ -20,23 +20,28 @@ void EventRewardIntroController::Init(int chapter, const Reward& prize) {
     eventId = chapter;
     title->SetKey(RestaurantNameKey(chapter));
     stall->SetArt(EventStallArt(chapter));
-    countDownText->SetText(EventTimeLeft(chapter));
+    ShowEventTimeLeft(*countDownText, chapter);
 
     for (const Card& card : rewardElements) card.icon->Owner().Parent()->SetActive(false);
     auto card = rewardElements.begin();
-    const auto deal = [&](int amount, std::string_view icon, const std::string& text) {
+    // A card shows the amount alone, or in the text of `unitKey`.
+    const auto deal = [&](int amount, std::string_view icon, std::string_view unitKey = {}) {
         if (amount <= 0 || card == rewardElements.end()) return;
         card->icon->Owner().Parent()->SetActive(true);
         card->icon->SetArt(icon);
-        card++->text->SetText(text);
+        if (unitKey.empty()) {
+            card->text->SetText(std::to_string(amount));
+        } else {
+            card->text->SetKey(unitKey, amount);
+        }
+        ++card;
     };
     int boosters = 0;
     for (const Items& line : prize.items) boosters += line.itemQuantity;
-    deal(prize.gold, Icons::OfItem(RewardItem::GOLD), std::to_string(prize.gold));
-    deal(prize.ruby, Icons::OfItem(RewardItem::RUBY), std::to_string(prize.ruby));
-    deal(prize.unlimitedEnergyMinutes, Icons::OfItem(RewardItem::UNLIMITED_ENERGY),
-         Tr("event_minutes", prize.unlimitedEnergyMinutes));
-    deal(boosters, "icons/gift", std::to_string(boosters));
+    deal(prize.gold, Icons::OfItem(RewardItem::GOLD));
+    deal(prize.ruby, Icons::OfItem(RewardItem::RUBY));
+    deal(prize.unlimitedEnergyMinutes, Icons::OfItem(RewardItem::UNLIMITED_ENERGY), "event_minutes");
+    deal(boosters, "icons/gift");
 
     PlaySfx(Sounds::POPUP);
     Open();

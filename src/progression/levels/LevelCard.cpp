@@ -22,14 +22,18 @@ void LevelCard::Show(const LevelData& level, int wins) const {
     limitIcon->SetArt(IconOf(level.LimitType()));
     limitText->SetKey(level.LimitType() == LimitKind::Seconds ? "levels_seconds" : "common_times", level.Limit());
 
-    std::string description = Tr(DescriptionOf(level.ObjectiveType()), level.Objective());
     const bool hasCondition = level.ConditionType() > ConditionKind::None;
     conditionIcon->Owner().Parent()->SetActive(hasCondition);
-    if (hasCondition) {
-        conditionIcon->SetArt(IconOf(level.ConditionType()));
-        description += "\n<color=#dc4637>" + Tr(DescriptionOf(level.ConditionType())) + "</color>";
-    }
-    descriptionText->SetText(description);
+    if (hasCondition) conditionIcon->SetArt(IconOf(level.ConditionType()));
+
+    // The goal, and in red beneath it the rule that the level may not see broken.
+    const std::string objective(DescriptionOf(level.ObjectiveType()));
+    const std::string condition(hasCondition ? DescriptionOf(level.ConditionType()) : "");
+    descriptionText->SetWording([objective, amount = level.Objective(), condition] {
+        std::string description = Tr(objective, amount);
+        if (!condition.empty()) description += "\n<color=#dc4637>" + Tr(condition) + "</color>";
+        return description;
+    });
 }
 
 }  // namespace sizzlyn

@@ -31,16 +31,19 @@ float Quest::ShareAt(float someCount) const {
     return std::clamp(someCount / static_cast<float>(rewardThreshold), 0.0f, 1.0f);
 }
 
-std::string Quest::Name() const {
-    return TrOr(nameKey, defaultName);
+Wording Quest::Name() const {
+    return [key = nameKey, fallback = defaultName] { return TrOr(key, fallback); };
 }
 
-std::string Quest::Description() const {
-    return TrOr(descriptionKey, description, rewardThreshold);
+Wording Quest::Description() const {
+    return [key = descriptionKey, fallback = description, target = rewardThreshold] {
+        return TrOr(key, fallback, target);
+    };
 }
 
-std::string Quest::Progress() const {
-    return IsCompleted() ? Tr("achi_complete") : fmt::format("{}/{}", count, rewardThreshold);
+Wording Quest::Progress() const {
+    if (IsCompleted()) return [] { return Tr("achi_complete"); };
+    return [text = fmt::format("{}/{}", count, rewardThreshold)] { return text; };
 }
 
 void Quest::Register() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/text/Localization.h"
 #include "foundation/ui/bus/Message.h"
 #include "platform/storage/Files.h"
 
@@ -39,9 +40,9 @@ public:
     int RewardThreshold() const { return rewardThreshold; }
     /// How full its bar is at that count, 0..1.
     float ShareAt(float someCount) const;
-    std::string Name() const;
-    std::string Description() const;
-    std::string Progress() const;
+    Wording Name() const;
+    Wording Description() const;
+    Wording Progress() const;
 
     /// By id; a missing quest comes first.
     int CompareTo(const Quest* other) const { return !other || id > other->id ? 1 : id < other->id ? -1 : 0; }

@@ -16,10 +16,10 @@ const Quest& QuestElementController::Mission() const {
 
 void QuestElementController::UpdateElementDetail() const {
     const Quest& quest = Mission();
-    tittle->SetText(quest.Name());
-    description->SetText(quest.Description());
+    tittle->SetWording(quest.Name());
+    description->SetWording(quest.Description());
     rewardText->SetText(std::to_string(quest.coinReward));
-    progressText->SetText(quest.Progress());
+    progressText->SetWording(quest.Progress());
     progressBar->fillAmount = quest.ShareAt(static_cast<float>(quest.count));
 
     const bool canSwap =

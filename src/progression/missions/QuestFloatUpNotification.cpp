@@ -15,8 +15,8 @@
 namespace sizzlyn {
 
 void QuestFloatUpNotification::Init(const Quest& quest) {
-    tittle->SetText(quest.Name());
-    description->SetText(quest.Description());
+    tittle->SetWording(quest.Name());
+    description->SetWording(quest.Description());
     tickImage->SetActive(false);
     ShowCount(quest, static_cast<float>(quest.tmpCount));
     Owner().SetActive(true);

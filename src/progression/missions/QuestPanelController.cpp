@@ -58,7 +58,8 @@ void QuestPanelController::UpdatePanelDisplay() const {
 
     const auto claimed = std::ranges::count_if(
         quests.activeQuests, [](const Quest* quest) { return quest->IsCompleted() && quest->isClaimed; });
-    questProgressText->SetText(fmt::format("{} {}/{}", Tr("achi_complete"), claimed, QuestController::MISSION_COUNT));
+    questProgressText->SetWording(
+        [claimed] { return fmt::format("{} {}/{}", Tr("achi_complete"), claimed, QuestController::MISSION_COUNT); });
     progressMask->fillAmount = static_cast<float>(claimed) / QuestController::MISSION_COUNT;
 }
 

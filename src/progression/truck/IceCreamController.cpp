@@ -104,7 +104,8 @@ void IceCreamController::Onmaxlevel() const {
 }
 
 void IceCreamController::SetTextIceCream() const {
-    claimTxt->SetText(fmt::format("{} {}", Tr("common_claim"), ICECREAM_AMOUNT_MILESTONE[Level()]));
+    claimTxt->SetWording(
+        [amount = ICECREAM_AMOUNT_MILESTONE[Level()]] { return fmt::format("{} {}", Tr("common_claim"), amount); });
     upgradeCost->SetText(AsCount(ICECREAM_UPGRADECOST_MILESTONE[Level()]));
     quatityIceCream->SetText(fmt::format("{}/{}", Stock(), ICECREAM_STORAGE_MILESTONE[Level()]));
     Compare(batch, ICECREAM_AMOUNT_MILESTONE, AsCount);
@@ -148,7 +149,11 @@ void IceCreamController::ShowCountdown() const {
     BtnClaim->SetActive(canClaim);
 
     timeUpgrade->Owner().SetActive(!canClaim);
-    timeUpgrade->SetText(IsReady() ? Tr("Full") : ToolHelper::GetTextTime(Data().IceCreamDuration()));
+    if (IsReady()) {
+        timeUpgrade->SetKey("Full");
+    } else {
+        timeUpgrade->SetText(ToolHelper::GetTextTime(Data().IceCreamDuration()));
+    }
     if (const std::string_view clip = IsReady() ? "full" : "idle"; machineSkeleton->ClipName() != clip)
         machineSkeleton->Play(clip, true);
 }

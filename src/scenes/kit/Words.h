@@ -9,8 +9,9 @@
 
 namespace sizzlyn::Kit {
 
-/// What a label says: a localization key (`"shop_title"`), a key with arguments (`Key("level_number", 3)`), a number,
-/// or a text that is not translated (`Plain("x2")`). `Plain("")` asks for a label that code fills in later.
+/// What a label says: a localization key (`"shop_title"`), a key with arguments (`Key("level_number", 3)`), a text put
+/// together from several (`Worded(...)`), a number, or a text that is not translated (`Plain("x2")`). `Plain("")` asks
+/// for a label that code fills in later.
 class Words {
 public:
     Words() = default;
@@ -34,6 +35,10 @@ Words Key(std::string_view key, Args... arguments) {
     return Words([key = std::string(key), ... arguments = std::move(arguments)](Label& label) {
         label.SetKey(key, arguments...);
     });
+}
+
+inline Words Worded(Wording wording) {
+    return Words([wording = std::move(wording)](Label& label) { label.SetWording(wording); });
 }
 
 inline Words Plain(std::string_view text) {

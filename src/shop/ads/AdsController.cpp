@@ -6,11 +6,14 @@
 #include <fmt/format.h>
 
 #include "engine/Host.h"
+#include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/PlayerClassifyController.h"
 #include "foundation/data/WallClock.h"
 #include "foundation/online/APIController.h"
+#include "platform/ads/AdMediation.h"
 #include "platform/analytics/Attribution.h"
+#include "sdk/ads/inhouse/FullScreenAd.h"
 #include "shop/Storefront.h"
 #include "shop/ads/AdBreak.h"
 
@@ -59,6 +62,10 @@ void AdsController::InitAds() {
     adsSettings = classifier.GetAdsSettings().adsSettings;
     adsFullCondition = classifier.GetAdsFullCondition();
     adsDataCollection.UpdateAdsCollection(adsSettings);
+}
+
+bool AdsController::IsAdOnScreen() {
+    return Find<FullScreenAd>() || Host().adMediation->IsShowing();
 }
 
 bool AdsController::IsRewardVideoAdsReady() {

@@ -40,6 +40,8 @@ public:
     AdTokens tokens;
 
     void InitAds() override;
+    /// Whether an ad covers the game now: one of the back end's own, or one of the mediation's.
+    static bool IsAdOnScreen();
 
     // Rewarded videos
     bool IsRewardVideoAdsReady() override;

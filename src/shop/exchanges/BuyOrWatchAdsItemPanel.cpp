@@ -72,7 +72,7 @@ void BuyOrWatchAdsItemPanel::ShowStock() const {
 
 void BuyOrWatchAdsItemPanel::UpdateDisplay() const {
     ShowStock();
-    AdsController* ads = AdsController::Instance;
+    auto* ads = Find<ILevelAds>();
     freeItem->SetActive(ads && ads->IsRewardVideoAdsReady() && ads->CanShowAds(adsName) &&
                         !endGameItemPanel->hasWatchAds);
     buyOrUseItem->localPosition.x = freeItem->IsActiveSelf() ? -freeItem->localPosition.x : 0;
@@ -90,7 +90,7 @@ void BuyOrWatchAdsItemPanel::OnClickBuyAndUseItem() {
 }
 
 void BuyOrWatchAdsItemPanel::OnClickUseItem() {
-    if (!Close()) return;
+    if (!Leave()) return;
 
     DataController::instance->UseItem(itemId, 1);
     DataController::instance->SaveData(true);
@@ -98,20 +98,27 @@ void BuyOrWatchAdsItemPanel::OnClickUseItem() {
 }
 
 void BuyOrWatchAdsItemPanel::OnClickWatchAds() {
-    AdsController::Instance->ShowVideoReward(Guard([this] { OnEarnReward(); }), nullptr);
+    if (auto* ads = Find<ILevelAds>()) ads->ShowVideoReward(Guard([this] { OnEarnReward(); }), nullptr);
 }
 
 void BuyOrWatchAdsItemPanel::OnEarnReward() {
-    if (!Close()) return;
+    if (!Leave()) return;
 
     endGameItemPanel->hasWatchAds = true;
-    AdsController::Instance->OnWatchAdsCompleted(adsName);
+    if (auto* ads = Find<ILevelAds>()) ads->OnWatchAdsCompleted(adsName);
     Continue(ContinueTerms::Of(itemId).videoAmount);
     Host().analytics->LogEvent("item_used", {{"name", DataController::instance->GetItemName(itemId)}});
 }
 
 void BuyOrWatchAdsItemPanel::OnClickClose() {
-    if (Close()) game->OnPlayerCancelItemPanel();
+    if (Leave()) game->OnPlayerCancelItemPanel();
+}
+
+bool BuyOrWatchAdsItemPanel::Leave() {
+    if (!Close()) return false;
+    // A video that has paid may still be on screen, and the level is about to run behind it.
+    game->EndShowAds(&AdsController::IsAdOnScreen);
+    return true;
 }
 
 void BuyOrWatchAdsItemPanel::Continue(int amount) const {

@@ -69,6 +69,8 @@ private:
 
     void ShowStock() const;
     void OnEarnReward();
+    /// Every way out: the use, the buy, the video's reward, the close button and the back key.
+    bool Leave();
     void Continue(int amount) const;
     Routine SendRubies(Vec3 from, int count);
 

@@ -20,8 +20,9 @@ void StarterPackPanelController::OnStart() {
     const double end = StarterPackController::EndOf(window);
     countDownText->Owner().SetActive(end > WallClock::Now());
     StartRoutine(Countdown::Every(1, [this, end] {
-        countDownText->SetText(TrOr("sale_description", "Sale time left: ") +
-                               Countdown::ShortClock(end - WallClock::Now()));
+        countDownText->SetWording([left = Countdown::ShortClock(end - WallClock::Now())] {
+            return TrOr("sale_description", "Sale time left: ") + left;
+        });
     }));
 }
 

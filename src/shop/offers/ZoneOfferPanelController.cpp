@@ -31,7 +31,8 @@ void ZoneOfferPanelController::OnStart() {
 
 void ZoneOfferPanelController::SetupData() const {
     const int highest = DataController::instance->HighestRestaurant();
-    packageNameTxt->SetText(TrOr("welcome", "Welcome") + " " + Tr(RestaurantNameKey(highest)));
+    packageNameTxt->SetWording(
+        [name = RestaurantNameKey(highest)] { return TrOr("welcome", "Welcome") + " " + Tr(name); });
     if (Prefs().GetInt(ZoneOfferController::HAS_SHOWN, ZoneOfferController::FIRST_RESTAURANT) < highest)
         Prefs().SetInt(ZoneOfferController::HAS_SHOWN, highest);
     DisplayZoneSymbol(highest);

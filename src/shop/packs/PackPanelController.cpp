@@ -25,9 +25,10 @@ void PackPanelController::OnStart() {
         double{Prefs().GetFloat(SaleRotation::WindowKey(packId))} + IAPPackHelper::GetPackLifeTime(packId);
     countDownText->Owner().SetActive(end > WallClock::Now());
     StartRoutine(Countdown::Every(1, [this, end] {
-        countDownText->SetText(fmt::format("<color=#005ed2>{}</color> <color=#e42803>{}</color>",
-                                           TrOr("sale_description", "Sale time left:"),
-                                           Countdown::WithUnits(end - WallClock::Now())));
+        countDownText->SetWording([left = Countdown::WithUnits(end - WallClock::Now())] {
+            return fmt::format("<color=#005ed2>{}</color> <color=#e42803>{}</color>",
+                               TrOr("sale_description", "Sale time left:"), left);
+        });
     }));
 }
 

@@ -32,7 +32,11 @@ void ShopVideoController::RestartCountdown() {
 void ShopVideoController::Tick() const {
     const int duration = VideoCoolDown::Count();
     SetAvailable(*watchBtn, duration <= 0);
-    statusText->SetText(duration > 0 ? Countdown::Clock(duration - 1) : TrOr("shop_watch_video", "Watch"));
+    if (duration > 0) {
+        statusText->SetText(Countdown::Clock(duration - 1));
+    } else {
+        statusText->SetWording([] { return TrOr("shop_watch_video", "Watch"); });
+    }
 }
 
 void ShopVideoController::OnClickClaim() {

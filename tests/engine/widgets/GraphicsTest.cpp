@@ -39,19 +39,24 @@ protected:
 TEST_F(GraphicsTest, ALabelFollowsTheLanguageAndFallsBackOnEnglish) {
     UseTexts({{"en/map.json", R"({"keys": "{0}/{1} keys"})"},
               {"en/shop.json", R"({"buy": "Buy"})"},
+              {"en/town.json", R"({"town": "Seaside", "welcome": "Welcome to {0}"})"},
               {"fr/map.json", R"({"keys": "<color=#ff0000>{0}</color> clés sur {1}"})"},
-              {"fr/shop.json", "[broken"}});
-    auto &keys = Spawn<Label>(), &buy = Spawn<Label>(), &overwritten = Spawn<Label>();
+              {"fr/shop.json", "[broken"},
+              {"fr/town.json", R"({"town": "Bord de mer", "welcome": "Bienvenue à {0}"})"}});
+    auto &keys = Spawn<Label>(), &buy = Spawn<Label>(), &overwritten = Spawn<Label>(), &welcome = Spawn<Label>();
     keys.SetKey("keys", 3, 5);
     buy.SetKey("buy");
     overwritten.SetKey("keys", 3, 5);
     overwritten.SetText("3/5 keys");
+    welcome.SetWording([] { return Tr("welcome", Tr("town")) + "!"; });
     EXPECT_EQ(keys.PlainText(), "3/5 keys");
+    EXPECT_EQ(welcome.PlainText(), "Welcome to Seaside!");
 
     Localization::Get().SetLanguage(*FindLanguage("French"));
     EXPECT_EQ(keys.PlainText(), "3 clés sur 5");
     EXPECT_EQ(buy.PlainText(), "Buy");
     EXPECT_EQ(overwritten.PlainText(), "3/5 keys");
+    EXPECT_EQ(welcome.PlainText(), "Bienvenue à Bord de mer!");
     errors.Expect("shop.json");
 }
 

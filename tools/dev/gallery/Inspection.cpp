@@ -20,6 +20,7 @@
 #include "engine/widgets/Label.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "scenes/tutorials/TutorPage.h"
 #include "tools/driver/Parallel.h"
 
 namespace sizzlyn {
@@ -35,6 +36,8 @@ constexpr float OVERLAP = 3;
 
 /// What is wrong, and in which languages or sizes.
 using Faults = std::map<std::string, std::set<std::string>>;
+/// What the labels say, by their paths.
+using Texts = std::map<std::string, std::multiset<std::string>>;
 
 /// What scrolls may lie across the edge, and what is wholly outside has been put away.
 bool IsCutByWindow(const Object& object, const Rect& rect) {
@@ -111,6 +114,9 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return false;
 }
 
+/// Three letters in a row; a shorter text, such as a language's code, may well be the same in every language.
+const std::regex WORD("[A-Za-z]{3}");
+
 /// One gallery entry, staged in one language, whose window and language are then changed in place.
 class Inspector {
 public:
@@ -161,9 +167,9 @@ public:
         }
     }
 
-    /// Switches through the languages. Answers whether any words stayed as they were in all of them.
-    bool CheckLanguages() {
-        static const std::regex WORD("[A-Za-z]{3}");
+    /// Switches through the languages, and keeps what each says at the usual size. Answers whether any words stayed
+    /// as they were in all of them.
+    bool CheckLanguages(std::map<const Language*, Texts>& byLanguage) {
         std::set<std::string> unchanged;
         for (const Label* label : FindAll<Label>())
             if (std::regex_search(label->PlainText(), WORD)) unchanged.insert(label->PlainText());
@@ -172,8 +178,17 @@ public:
             Localization::Get().SetLanguage(language);
             const std::set<std::string> shown = CheckLabels();
             std::erase_if(unchanged, [&shown](const std::string& text) { return !shown.contains(text); });
+            if (Screen::Size() == Vec2(USUAL_SIZE)) byLanguage[&language] = Shown();
         }
         return !unchanged.empty();
+    }
+
+    /// What the labels that may hold the game's own words say.
+    static Texts Shown() {
+        Texts texts;
+        for (const Label* label : FindAll<Label>())
+            if (!label->IsVerbatim()) texts[label->Owner().Path()].insert(label->PlainText());
+        return texts;
     }
 
     /// Answers the texts that are shown.
@@ -198,6 +213,12 @@ public:
             if (!IsReachable(*button)) Report(button->Owner(), "is out of reach");
             if (IsCutByWindow(button->Owner(), button->WindowArea())) Report(button->Owner(), "is cut by the window");
         }
+    }
+
+    /// A tutorial page's chef and her speech leave its spotlight and what it keeps clear in sight.
+    void CheckGuides() {
+        for (const Ref<GuidePlacement>& placement : FindAll<GuidePlacement>())
+            if (placement->HidesWhatItIsAbout()) Report(placement->Owner(), "hides what it is about behind the guide");
     }
 
     void Resize(Size2i size) {
@@ -225,19 +246,33 @@ private:
     std::vector<Bleed> bleeds;
 };
 
-/// Answers whether the screen has words that do not follow a change of language.
-bool InspectInPlace(const GalleryEntry& entry, const DriverOptions& options, Faults& faults) {
+/// Answers whether the screen has words that stay the same in every language, and keeps what it says in each.
+bool InspectInPlace(const GalleryEntry& entry, const DriverOptions& options, Faults& faults,
+                    std::map<const Language*, Texts>& byLanguage) {
     Inspector inspector(entry, options, faults);
-    bool hasComposedTexts = false;
+    bool hasSameWords = false;
     for (const Size2i& size : SIZES) {
         inspector.Resize(size);
         inspector.CheckControls();
         inspector.CheckBleeds();
         inspector.CheckCovered();
+        inspector.CheckGuides();
         Localization::Get().SetLanguage(ENGLISH);
-        hasComposedTexts |= inspector.CheckLanguages();
+        hasSameWords |= inspector.CheckLanguages(byLanguage);
     }
-    return hasComposedTexts;
+    return hasSameWords;
+}
+
+/// What a screen that was opened in one language and then switched to another says, against what it says when opened
+/// in that language, tells the texts that did not follow.
+void CheckFollowing(const Texts& switched, const Texts& opened, std::string_view language, Faults& faults) {
+    for (const auto& [path, texts] : switched) {
+        const auto fresh = opened.find(path);
+        for (const std::string& text : texts) {
+            if ((fresh != opened.end() && fresh->second.contains(text)) || !std::regex_search(text, WORD)) continue;
+            faults[fmt::format("{} does not follow a change of language: \"{}\"", path, text)].emplace(language);
+        }
+    }
 }
 
 }  // namespace
@@ -250,11 +285,17 @@ std::vector<std::string> Inspect(const GalleryEntry& entry, DriverOptions option
     const Log::Listener listener([&faults](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) faults[std::string(line)].insert("logged");
     });
-    // A text put together from several keys is only worded when its screen opens.
-    if (InspectInPlace(entry, options, faults)) {
+    // Words that stay the same in every language may be a name, or a text that is worded only when its screen opens:
+    // opened afresh in each language, the screen tells them apart.
+    std::map<const Language*, Texts> switched;
+    if (InspectInPlace(entry, options, faults, switched)) {
         for (const Language& language : LANGUAGES) {
+            if (&language == &ENGLISH) continue;
             options.language = language.isoCode;
-            if (&language != &ENGLISH) Inspector(entry, options, faults).CheckLabels();
+            Inspector opened(entry, options, faults);
+            opened.Resize(USUAL_SIZE);  // a frame on, as the screen was when it was switched
+            opened.CheckLabels();
+            CheckFollowing(switched[&language], Inspector::Shown(), language.isoCode, faults);
         }
     }
 

@@ -8,7 +8,8 @@
 namespace sizzlyn {
 
 /// Looks at one screen in every language and in windows from 4:3 to 21:9, without drawing it. Answers a line for each
-/// text that overflows, is cut by the window's edge or is a raw key, and each control that is cut or out of reach.
+/// text that overflows, is cut by the window's edge or is a raw key, each control that is cut or out of reach, and each
+/// tutorial page whose guide hides what it is about.
 std::vector<std::string> Inspect(const GalleryEntry& entry, DriverOptions options = {});
 
 /// Inspects the entries side by side and prints their faults. Returns how many entries have any.

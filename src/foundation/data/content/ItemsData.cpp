@@ -28,10 +28,12 @@ bool ItemData::IsUnlock(GameData& save) const {
     return save.GetLevelState(first.chapter, first.id - 1) >= winsNeeded;
 }
 
-std::string ItemData::GetItemUnlockMessage(const std::vector<RestaurantData>& restaurants) const {
+Wording ItemData::GetItemUnlockMessage(const std::vector<RestaurantData>& restaurants) const {
     const LevelId first = GetUnlockCondition();
     const RestaurantData* restaurant = FindById(restaurants, first.chapter);
-    return Tr("item_panel_message", first.id, restaurant ? Tr(RestaurantNameKey(restaurant->id)) : "");
+    return [level = first.id, name = restaurant ? RestaurantNameKey(restaurant->id) : std::string()] {
+        return Tr("item_panel_message", level, name.empty() ? "" : Tr(name));
+    };
 }
 
 void ItemData::ListFields(Fields& field) {
@@ -60,9 +62,9 @@ bool ItemsData::IsItemUnlock(int id, GameData& save) const {
     return item && item->IsUnlock(save);
 }
 
-std::string ItemsData::GetItemUnlockMessage(int id, const std::vector<RestaurantData>& restaurants) const {
+Wording ItemsData::GetItemUnlockMessage(int id, const std::vector<RestaurantData>& restaurants) const {
     const ItemData* item = GetItemDataById(id);
-    return item ? item->GetItemUnlockMessage(restaurants) : "";
+    return item ? item->GetItemUnlockMessage(restaurants) : Wording();
 }
 
 int ItemsData::GetRandomItemId(GameData& save, Random& random) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Localization.h"
 #include "foundation/data/content/LevelId.h"
 
 namespace sizzlyn {
@@ -26,7 +27,7 @@ struct ItemData {
     LevelId GetUnlockCondition() const;
     bool IsUnlock(GameData& save) const;
     /// Tells the player at which level of which restaurant it unlocks.
-    std::string GetItemUnlockMessage(const std::vector<RestaurantData>& restaurants) const;
+    Wording GetItemUnlockMessage(const std::vector<RestaurantData>& restaurants) const;
 
     void ListFields(Fields& field);
 };
@@ -39,7 +40,8 @@ struct ItemsData {
     std::string GetItemName(int id) const;
     int GetItemCost(int id) const;
     bool IsItemUnlock(int id, GameData& save) const;
-    std::string GetItemUnlockMessage(int id, const std::vector<RestaurantData>& restaurants) const;
+    /// Empty for an id that it does not have.
+    Wording GetItemUnlockMessage(int id, const std::vector<RestaurantData>& restaurants) const;
     /// One of the unlocked boosters, or 0 when none is.
     int GetRandomItemId(GameData& save, Random& random) const;
 

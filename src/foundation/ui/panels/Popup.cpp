@@ -1,5 +1,6 @@
 #include "foundation/ui/panels/Popup.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -7,6 +8,37 @@
 #include "foundation/ui/panels/UIController.h"
 
 namespace sizzlyn {
+namespace {
+
+/// The longest that an animation on the object or below it has still to run.
+float OpeningSeconds(const Object& object) {
+    float longest = 0;
+    for (const auto& component : object.Components())
+        if (const auto* animator = dynamic_cast<const Animator*>(component.get()); animator && animator->IsLive())
+            longest = std::max(longest, animator->SecondsLeft());
+    for (const auto& child : object.Children())
+        if (child->IsSearched(Search::ActiveOnly)) longest = std::max(longest, OpeningSeconds(*child));
+    return longest;
+}
+
+/// Lifts the shield that it is on once what its popup has begun to show is in place. It looks when it starts, since
+/// by then everything that was made with the popup has begun its animation.
+class OpeningShield final : public Component {
+    void OnStart() override { Owner().DestroyAfter(OpeningSeconds(*Owner().Parent()), TimeBase::Real); }
+};
+
+}  // namespace
+
+Ref<Object> ShieldTaps(Object& popup) {
+    Object& shield = popup.AddChild("TapShield");
+    shield.layer = std::numeric_limits<int>::max();
+    shield.Add<TapBlocker>();
+    return shield;
+}
+
+void ShieldWhileOpening(Object& popup) {
+    ShieldTaps(popup)->Add<OpeningShield>();
+}
 
 void Popup::Open(Stacking stacking) {
     isClosing = false;
@@ -16,7 +48,19 @@ void Popup::Open(Stacking stacking) {
         ui->PushUitoStack(*this);
     }
     Owner().MoveToFront();
-    Play(APPEAR);
+    PlayOpening(APPEAR);
+}
+
+void Popup::PlayOpening(std::string_view state) {
+    if (openingShield) openingShield->Destroy();
+    Animator* player = Player();
+    if (!player) return;
+
+    player->Play(state);
+    if (const float seconds = player->SecondsLeft(); seconds > 0) {
+        openingShield = ShieldTaps(Owner());
+        openingShield->DestroyAfter(seconds, TimeBase::Real);
+    }
 }
 
 bool Popup::Close(float seconds) {
@@ -24,10 +68,9 @@ bool Popup::Close(float seconds) {
     if (UIController* ui = UIController::instance) ui->TakeOutOfStack(*this);
     if (std::exchange(isClosing, true)) return false;
 
-    Play(DISAPPEAR);
-    tapShield = Owner().AddChild("TapShield");
-    tapShield->layer = std::numeric_limits<int>::max();
-    tapShield->Add<TapBlocker>();
+    if (Animator* player = Player()) player->Play(DISAPPEAR);
+    if (openingShield) openingShield->Destroy();
+    closingShield = ShieldTaps(Owner());
     closeDelay = After(seconds, [this] {
                      EndClosing();
                      OnClosed();
@@ -35,13 +78,13 @@ bool Popup::Close(float seconds) {
     return true;
 }
 
-void Popup::Play(std::string_view state) const {
-    if (Animator* player = animator ? animator.Get() : Owner().Get<Animator>()) player->Play(state);
+Animator* Popup::Player() const {
+    return animator ? animator.Get() : Owner().Get<Animator>();
 }
 
 void Popup::EndClosing() {
     if (closeDelay) closeDelay->Stop();
-    if (tapShield) tapShield->Destroy();
+    if (closingShield) closingShield->Destroy();
 }
 
 }  // namespace sizzlyn
