@@ -1,7 +1,11 @@
 #include "tutorials/Remark.h"
 
+#include "engine/animation/Skeleton.h"
 #include "engine/draw/Placement.h"
+#include "engine/scene/Find.h"
 #include "kitchen/KitchenPiece.h"
+#include "play/customers/CustomerController.h"
+#include "play/customers/SeatController.h"
 
 namespace sizzlyn {
 
@@ -22,6 +26,23 @@ SpotArea AreaAround(Vec3 position, Vec2 size) {
         const Vec2 centre = toWindow.Apply(Vec2(position));
         return Rect::Around(centre, glm::abs(toWindow.Apply(Vec2(position) + size) - centre));
     };
+}
+
+SpotArea AreaOf(const CustomerController& customer) {
+    return [customer = Ref<const CustomerController>(customer)] {
+        if (!customer || !customer->Owner().IsActive()) return Rect();
+        const Skeleton* puppet = customer->Owner().GetInChildren<Skeleton>();
+        Rect area = puppet ? puppet->WindowBounds() : Rect();
+        const Object* board = customer->seatTarget ? customer->seatTarget->orderBoard.Get() : nullptr;
+        if (board && board->IsActive()) area = area.Union(WindowRectOf(*board));
+        return area;
+    };
+}
+
+std::vector<SpotArea> AreasOfCustomers() {
+    std::vector<SpotArea> areas;
+    for (const Ref<CustomerController>& customer : FindAll<CustomerController>()) areas.push_back(AreaOf(*customer));
+    return areas;
 }
 
 }  // namespace sizzlyn

@@ -3,11 +3,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Math.h"
 
 namespace sizzlyn {
 
+class CustomerController;
 class KitchenPiece;
 class Object;
 
@@ -20,6 +22,10 @@ SpotArea AreaOf(const Object& object);
 SpotArea AreaOf(const KitchenPiece& piece);
 /// Both in world units.
 SpotArea AreaAround(Vec3 position, Vec2 size);
+/// The customer and the board of their order, once they are in.
+SpotArea AreaOf(const CustomerController& customer);
+/// One for each customer in the restaurant.
+std::vector<SpotArea> AreasOfCustomers();
 
 /// One page of a tutorial: something that the chef says, and what she shows meanwhile.
 struct Remark {
@@ -37,6 +43,8 @@ struct Remark {
     std::string subject;
     /// Without one, the whole window is dimmed.
     SpotArea area;
+    /// What the chef leaves in sight besides the area: whom the page speaks of, and where it sends the food.
+    std::vector<SpotArea> keepClear;
 };
 
 }  // namespace sizzlyn

@@ -21,13 +21,18 @@ void Tutor::Show(const Remark& remark, Action onTap) {
     });
 }
 
-void Tutor::PopUp(const Remark& remark, Action onTap) {
+void Tutor::PlayOpeningSound() const {
     PlaySfx(popUpClip);
+}
+
+void Tutor::PopUp(const Remark& remark, Action onTap) {
+    PlayOpeningSound();
     Show(remark, std::move(onTap));
 }
 
 void Tutor::PopUpAfter(float seconds, const Remark& remark, const Action& onTap) {
-    After(seconds, [this, remark, onTap] { PopUp(remark, onTap); });
+    PlayOpeningSound();
+    After(seconds, [this, remark, onTap] { Show(remark, onTap); });
 }
 
 void Tutor::HidePage() {

@@ -20,8 +20,11 @@ public:
 protected:
     /// Takes the place of the page before, and takes no tap until it has come into view.
     void Show(const Remark& remark, Action onTap);
-    /// The same with the sound of a popup.
+    /// The sound of a popup, which is heard as it opens, even when its page waits.
+    void PlayOpeningSound() const;
+    /// A page with that sound.
     void PopUp(const Remark& remark, Action onTap);
+    /// The sound now, and the page once the game has run that long.
     void PopUpAfter(float seconds, const Remark& remark, const Action& onTap);
     void HidePage();
     /// For a tutorial that leaves the back key free, which can close the panel that its subject is on.

@@ -1,3 +1,4 @@
+#include "engine/draw/Image.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
@@ -6,6 +7,7 @@
 #include "play/customers/CustomerFactory.h"
 #include "play/level/GameController.h"
 #include "scenes/kitchens/Kitchen.h"
+#include "scenes/level/Stage.h"
 #include "tests/support/Journey.h"
 #include "tests/support/SampleContent.h"
 #include "tools/driver/OpenLevel.h"
@@ -231,6 +233,31 @@ TEST_F(CafeLevel, TheFirstKitchenWithoutAHintHandRemindsAnIdlePlayerOnce) {
     game.Advance(9);
     EXPECT_FALSE(game.Look().TappableFor(DISMISS));
 }
+
+/// The first kitchen in windows from 4:3 to the ultrawide monitors.
+class KitchenInWindow : public Journey, public testing::WithParamInterface<Size2i> {
+protected:
+    KitchenInWindow() : Journey({.app = {.size = GetParam()}}) {}
+
+    static Rect Shown(std::string_view name) { return FindObject(name)->Get<Image>()->WindowBounds(); }
+};
+
+TEST_P(KitchenInWindow, TheRoomCoversTheWindowAndTheCounterSpansIt) {
+    DataController::instance->LoadLocalData();
+    OpenLevel(game, {1, 3});
+    const Rect window{Vec2(0), Screen::Size()};
+    EXPECT_EQ(Shown("Room").Intersection(window), window);
+    const Rect counter = Shown("Counter");
+    EXPECT_LE(counter.min.x, 0);
+    EXPECT_GE(counter.Max().x, window.Max().x);
+    // It grows from its top edge, on which the customers stand.
+    EXPECT_NEAR(counter.min.y, Screen::FromWorld(Vec2(0, Stage::COUNTER_Y)).y - 20 * Screen::Density(),
+                Screen::Density());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KitchenInWindow,
+                         testing::Values(Size2i(1024, 768), Size2i(1920, 1080), Size2i(2560, 1080),
+                                         Size2i(3440, 1440)));
 
 }  // namespace
 }  // namespace sizzlyn

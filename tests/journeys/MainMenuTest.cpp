@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <tuple>
 
 #include "engine/Host.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/LevelDataController.h"
@@ -19,9 +21,12 @@
 #include "menus/reward/LevelUpPanelController.h"
 #include "menus/reward/RewardPanelController.h"
 #include "menus/upgrades/UpgradeScreen.h"
+#include "platform/time/DateTime.h"
 #include "play/level/LevelLog.h"
 #include "scenes/menu/RewardPanels.h"
+#include "shop/Storefront.h"
 #include "shop/offers/DailyOfferController.h"
+#include "shop/offers/StarterPackController.h"
 #include "tests/support/Journey.h"
 #include "tools/driver/MenuStaging.h"
 #include "tools/driver/Progress.h"
@@ -473,14 +478,48 @@ protected:
         const Node* node = view.AtPath(path);
         return node && node->rect.min.x >= 0 && node->rect.Max().x <= Screen::Size().x;
     }
+
+    /// Whether any of what the object shows lies under the menu's buttons or its bar.
+    static bool IsCovered(const Object& object) {
+        return std::ranges::any_of(ShownRectsOf(object, false), [](const Rect& part) {
+            return std::ranges::any_of(std::array{"Buttons", "TopBar"}, [&part](std::string_view cover) {
+                return std::ranges::any_of(ShownRectsOf(*FindObject(cover)),
+                                           [&part](const Rect& rect) { return !part.Intersection(rect).IsEmpty(); });
+            });
+        });
+    }
+
+    static bool IsInWindow(const Object& object) {
+        const Rect window{Vec2(0), Screen::Size()};
+        const std::vector<Rect> shown = ShownRectsOf(object, false);
+        return !shown.empty() && std::ranges::all_of(shown, [&window](const Rect& part) {
+            return window.Contains(part.min) && window.Contains(part.Max());
+        });
+    }
+
+    /// What stands on the map wholly in the window and yet lies under a button.
+    static std::vector<std::string> CoveredOnTheMap() {
+        std::vector<std::string> covered;
+        for (const auto& standing : FindObject("Map")->Children())
+            if (standing->IsActive() && IsInWindow(*standing) && IsCovered(*standing))
+                covered.push_back(standing->name);
+        return covered;
+    }
 };
 
 TEST_P(MapInWindow, ShowsTheCurrentRestaurantAndNoGapAtItsEnds) {
+    // In December, with the starter pack on sale, the side column and the bottom row are full of offers.
+    game.Simulation().clock.JumpWallClock(DateTime::FromCalendar(2027, 12, 1, 9).SecondsSince(Host().clock->UtcNow()));
+    GrantKeys(20);
+    StampNow(StarterPackController::STARTER_PACK_HASH);
     for (int chapter = 1; chapter <= MAX_RESTAURANT; ++chapter) {
         Data().currentChapter = chapter;
         Prefs().SetInt(ZONE_INDEX, Zones::OfRestaurant(chapter));
-        Enter(0.05);
-        EXPECT_TRUE(IsWhollySeen(fmt::format("Map/Restaurant{}", chapter))) << chapter;
+        Enter(2.5);
+        DismissPopups(game);
+        const Object& current = *FindObject(fmt::format("Restaurant{}", chapter));
+        EXPECT_TRUE(IsInWindow(current) && !IsCovered(current)) << chapter;
+        EXPECT_EQ(CoveredOnTheMap(), std::vector<std::string>{}) << chapter;
     }
     for (const float pull : {3000.0f, -3000.0f}) {
         Menu().activeRestaurantCollection->resBackground->content->localPosition.x += pull;
@@ -493,7 +532,8 @@ TEST_P(MapInWindow, ShowsTheCurrentRestaurantAndNoGapAtItsEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MapInWindow,
-                         testing::Values(Size2i(1024, 768), Size2i(1920, 1080), Size2i(2520, 1080)));
+                         testing::Values(Size2i(1024, 768), Size2i(1280, 720), Size2i(1920, 1080), Size2i(2520, 1080),
+                                         Size2i(2560, 1080), Size2i(3440, 1440)));
 
 }  // namespace
 

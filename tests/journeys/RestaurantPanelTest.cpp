@@ -164,6 +164,34 @@ TEST_F(RestaurantPanel, TheLastKeyOfAGroupOpensItsBoxAndListsTheNextGroup) {
     EXPECT_TRUE(Shows("5/10"));
 }
 
+/// A first group whose keys are all in, and the level that was just won, or 0.
+struct AfterACompleteGroup {
+    std::string_view name;
+    int justWon;
+    std::string_view boxCount;
+};
+
+class CompleteGroup : public RestaurantPanel, public testing::WithParamInterface<AfterACompleteGroup> {};
+
+TEST_P(CompleteGroup, IsFollowedByTheNextGroupsLevels) {
+    WinKeysUpTo(5);
+    // A replay that is won gives no new key.
+    if (GetParam().justWon > 0) Data().SetLevelState(1, GetParam().justWon, 3);
+    OpenFirstRestaurant(game, MenuTab::LEVELS, GetParam().justWon);
+    game.Advance(2);
+
+    for (int level = 6; level <= 10; ++level) EXPECT_NE(Selector().GetLevelBtn(1, level), nullptr) << level;
+    EXPECT_EQ(Selector().GetLevelBtn(1, 11), nullptr);
+    Selector().FocusBoxKey();
+    game.Advance(1);
+    EXPECT_EQ(Find<KeyBoxBtnController>()->keyCountText->Text(), GetParam().boxCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CompleteGroup,
+                         testing::Values(AfterACompleteGroup{"LaterOn", 0, "5/10"},
+                                         AfterACompleteGroup{"AfterAReplayWithoutAKey", 5, "5/5"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RestaurantPanel, AnUnfilledBoxLeadsToTheLevelThatLacksItsKey) {
     WinKeysUpTo(15);
     Data().SetLevelState(1, 11, 1);

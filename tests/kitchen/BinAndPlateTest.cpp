@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/draw/Placement.h"
 #include "engine/scene/Find.h"
 #include "kitchen/dispensers/BunMachine.h"
@@ -10,6 +12,8 @@ namespace {
 
 using namespace Sample;
 using Kind = StationKind;
+using testing::FloatNear;
+using testing::Pointwise;
 
 class BinsAndPlates : public KitchenTest {
 protected:
@@ -127,18 +131,29 @@ TEST_F(BinsAndPlates, ABunDispenserDarkensWhileItIsPressedEvenWhenTheFingerSlide
     }
 }
 
-TEST_F(BinsAndPlates, LocksCoverThePlacesThatAreNotInUse) {
+TEST_F(BinsAndPlates, LocksCoverThePlacesThatAreNotInUseAndAllOfAStationLockedForTheLevel) {
+    constexpr int LEVEL = 3;
     for (const Kind kind :
          {Kind::GrillPorkMachine, Kind::SausageMachine, Kind::CroissantMachine, Kind::CrabMachineLevelController,
           Kind::HauChickenMachineController, Kind::PizzaMachineController}) {
-        KitchenPlan plan = SampleKitchen(kind);
-        plan.stations.front().slots = Places({{-1.5f, 0}, {0, 0}, {1.5f, 0}});
-        Open(plan, {.upgrades = 2});
+        for (const bool isLocked : {false, true}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << (isLocked ? " locked" : " at upgrade 2"));
+            KitchenPlan plan = SampleKitchen(kind);
+            StationPlan& station = plan.stations.front();
+            station.slots = Places({{-1.5f, 0}, {0, 0}, {1.5f, 0}});
+            if (isLocked) station.unlock = LEVEL + 1;
+            Open(plan, {.upgrades = 2, .level = LEVEL});
 
-        std::vector<float> locks;
-        for (const Image* image : FindAll<Image>())
-            if (image->IsLive() && image->ArtName() == "kitchen/lock") locks.push_back(image->Position().x);
-        EXPECT_EQ(locks, std::vector{plan.stations.front().at.x + 1.5f}) << static_cast<int>(kind);
+            std::vector<float> locks;
+            for (const Image* image : FindAll<Image>())
+                if (image->IsLive() && image->ArtName() == "kitchen/lock") locks.push_back(image->Position().x);
+            std::ranges::sort(locks);
+            const float x = station.at.x;
+            EXPECT_THAT(locks, isLocked ? Pointwise(FloatNear(1e-4f), std::vector{x - 1.5f, x, x + 1.5f})
+                                        : Pointwise(FloatNear(1e-4f), std::vector{x + 1.5f}));
+            if (isLocked) TapStation(station.Id());
+            EXPECT_EQ(Station(station.Id()).SlotsInUse().size(), isLocked ? 0u : 2u);
+        }
     }
 }
 

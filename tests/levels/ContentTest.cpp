@@ -29,6 +29,23 @@ TEST_P(Content, TheRecordIsUpToDateWithThePlan) {
     EXPECT_EQ(ToJson(tables.restaurant), ToJson(RestaurantTable(Course(plan), tables.levels)));
 }
 
+/// The upgrade screen shows each figure before and after: an upgrade must never show a loss.
+TEST_P(Content, NoUpgradeMakesAShownFigureWorse) {
+    for (const MachineData& machine : tables.restaurant.machines) {
+        for (int level = 1; level < 3; ++level) {
+            SCOPED_TRACE(fmt::format("machine {} at level {}", machine.id, level));
+            EXPECT_LE(machine.NextLevelWorkTime(level), machine.WorkTime(level));
+            EXPECT_GE(machine.NextLevelMachineCount(level), machine.MachineCount(level));
+        }
+    }
+    for (const IngredientData& ingredient : tables.restaurant.ingredients) {
+        for (int level = 1; level < 3; ++level) {
+            SCOPED_TRACE(fmt::format("ingredient {} at level {}", ingredient.id, level));
+            EXPECT_GE(ingredient.GetUpgradedGoldValue(level), ingredient.Gold(level));
+        }
+    }
+}
+
 TEST_P(Content, WavesCanBeFilledAndLastToTheLimit) {
     for (const LevelData& level : tables.levels) {
         for (std::size_t index = 0; index < level.waves.size(); ++index) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Find.h"
 #include "foundation/ui/Sounds.h"
 #include "play/LevelServices.h"
 #include "play/boosters/IceCreamItem.h"
@@ -94,6 +95,21 @@ TEST_F(Boosters, APuddingBoughtOnTheSpotStopsTheClockAndThePatience) {
     EXPECT_LT(customer.RemainTime(), customer.WaitTime());
 }
 
+TEST_F(Boosters, APuddingEndsOnTimeEvenWhileAPopupHidesItsButton) {
+    Unlock(ItemType::Pudding, 1);
+    OpenAndStart();
+    const CustomerController& customer = *AwaitCustomers(1)[0];
+    Press("PuddingItemController::OnClickPudding");
+    Object& hud = *FindObject(GameController::HUD_CANVAS);
+    hud.SetActive(false);
+    Advance(scene->pudding.itemDurationEffect + 1);
+    hud.SetActive(true);
+
+    EXPECT_FALSE(Game().isPuddingActive);
+    Advance(1);
+    EXPECT_LT(customer.RemainTime(), customer.WaitTime());
+}
+
 TEST_F(Boosters, IceCreamRefillsACustomerAtHalfPatienceWhileItLasts) {
     Unlock(ItemType::IceCream, 2);
     level.limitType[0] = LimitKind::Customers;
@@ -107,6 +123,20 @@ TEST_F(Boosters, IceCreamRefillsACustomerAtHalfPatienceWhileItLasts) {
     }
     Advance(20);
     EXPECT_LT(customer.RemainTime(), 11);
+}
+
+TEST_F(Boosters, AnIceCreamOnItsWayStillArrivesWhileAPopupHidesItsButton) {
+    Unlock(ItemType::IceCream, 1);
+    level.limitType[0] = LimitKind::Customers;
+    level.waves[0] = "1";
+    Open();
+    const CustomerController& customer = *AwaitCustomers(1)[0];
+    ASSERT_TRUE(AdvanceUntil([] { return Data().GetItemQuantity(ItemType::IceCream) == 0; }));
+    Object& hud = *FindObject(GameController::HUD_CANVAS);
+    hud.SetActive(false);
+    Advance(1);
+    hud.SetActive(true);
+    EXPECT_GT(customer.RemainTime(), 25);
 }
 
 TEST_F(Boosters, AShortageWalksThroughTheOffersAndEndsInTheShop) {

@@ -166,7 +166,7 @@ TEST_F(LevelEnd, ASecondChanceCalmsThoseWhoWaitButNotOneWhoHasLeft) {
 TEST_F(LevelEnd, TheTestersButtonWinsDespiteABrokenCondition) {
     level.conditionType[0] = ConditionKind::NothingThrownAway;
     OpenAndStart();
-    EXPECT_FALSE(Shows("Hud/Cheat"));
+    EXPECT_FALSE(Shows("Canvas/Cheat"));
     Game().OnPlayerThrowFood(BUN);
     Game().OnClickCompleteLevel();
     EXPECT_TRUE(AwaitShown("WinPanel", 3));

@@ -103,6 +103,28 @@ TEST_F(TutorialEvents, AViolationIsShownEveryTime) {
     }
 }
 
+TEST_F(TutorialEvents, AViolationHidesTheKitchensBoardAndButtonsUntilItIsAnswered) {
+    constexpr std::string_view PAUSE = "GameController::OnClickPause";
+    DataController::instance->LoadLocalData();
+    Event("Violation1").Register();
+    OpenLevel(game, {1, 1});
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<GameController>()->isPlaying; }));
+    EXPECT_TRUE(game.Look().TappableFor(PAUSE));
+
+    Broadcast(OnConditionViolate, {1, Vec3(0)});
+    game.Advance(0.1);
+    EXPECT_EQ(Time::Scale(), 0);
+    const View view = game.Look();
+    EXPECT_FALSE(view.AtPath(GameController::HUD_CANVAS));
+    EXPECT_FALSE(view.WithType("LevelBoard"));
+
+    game.TapAction("ConditionViolatePanelController::OnClick");
+    // The board drops in again.
+    game.Advance(1);
+    EXPECT_TRUE(game.Look().TappableFor(PAUSE));
+    EXPECT_TRUE(game.Look().WithType("LevelBoard"));
+}
+
 TEST_F(TutorialEvents, HeartsTakeTwoTapsAndOnlyANewDishIsPointedOut) {
     Boot();
     Broadcast(HeartGoal, {Vec3(0)});

@@ -1,7 +1,10 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Label.h"
 #include "foundation/data/content/ItemType.h"
+#include "foundation/ui/Sounds.h"
 #include "foundation/ui/panels/UIController.h"
 #include "menus/upgrades/MachineUpgradeController.h"
 #include "scenes/tutorials/MenuTutorials.h"
@@ -179,6 +182,60 @@ TEST_F(MenuTutorials, TheUpgradeHintOpensTheMachinesButNotAtOnce) {
     TapPage("ToolPanelTutorial::OnClick", "OnClickMachineUpgrade");
     EXPECT_TRUE(Find<MachineUpgradeController>());
 }
+
+/// A pointer whose page waits a little, and how it is brought up.
+struct WaitingPointer {
+    std::string_view name;
+    std::string_view pageAction;
+    void (*stage)(Driver& game);
+};
+
+class PointersThatWait : public MenuTutorials, public testing::WithParamInterface<WaitingPointer> {};
+
+TEST_P(PointersThatWait, AreHeardAsTheyOpenRatherThanAsTheirPageComes) {
+    constexpr double LEAST_WAIT = 0.5;
+
+    std::size_t counted = 0;
+    std::optional<double> soundAt, pageAt;
+    game.afterStep = [&] {
+        const std::vector<std::string>& heard = game.Simulation().audio.effects;
+        for (; counted < heard.size(); ++counted)
+            if (heard[counted] == Sounds::POPUP) soundAt = Time::Now(TimeBase::Real);
+        if (!pageAt && game.Look().TappableFor(GetParam().pageAction)) pageAt = Time::Now(TimeBase::Real);
+    };
+    GetParam().stage(game);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return pageAt.has_value(); }, 5));
+
+    ASSERT_TRUE(soundAt);
+    EXPECT_GE(*pageAt - *soundAt, LEAST_WAIT - 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PointersThatWait,
+    testing::Values(WaitingPointer{"TheUpgradeTab", "ToolPanelTutorial::OnClick",
+                                   [](Driver& game) {
+                                       EnterQuietMenu(game);
+                                       OpenFirstRestaurant(game, MenuTab::LEVELS);
+                                       Template<ToolPanelTutorial>(AddMenuTutor<ToolPanelTutorial>).Instantiate();
+                                   }},
+                    WaitingPointer{"ANewBooster", "ItemSelectTutorialPanel::OnClick",
+                                   [](Driver& game) {
+                                       EnterQuietMenu(game);
+                                       std::erase(Data().GetTutorialData(), ItemType::Anti_OverCook);
+                                       WinKeysUpTo(12);
+                                       Data().AddItem(ItemType::Anti_OverCook, 1);
+                                       OpenFirstRestaurant(game, MenuTab::LEVELS);
+                                   }},
+                    WaitingPointer{"ThePlates", "UpgradeTutorial::OnClickMachine",
+                                   [](Driver& game) {
+                                       EnterQuietMenu(game);
+                                       WinKeysUpTo(3);
+                                       Data().SetGold(5000);
+                                       Data().currentChapter = 1;
+                                       Data().SetMachineLevel(OVEN, 2);
+                                       OpenFirstRestaurant(game, MenuTab::MACHINES);
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sizzlyn

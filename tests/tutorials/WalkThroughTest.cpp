@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Host.h"
+#include "engine/core/Action.h"
 #include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Find.h"
@@ -15,6 +16,7 @@
 #include "scenes/kitchens/Kitchen.h"
 #include "scenes/kitchens/Method.h"
 #include "scenes/tutorials/Syllabus.h"
+#include "scenes/tutorials/TutorPage.h"
 #include "tests/support/Journey.h"
 #include "tests/support/RecordedAnalytics.h"
 #include "tools/dev/bot/Bot.h"
@@ -43,6 +45,8 @@ protected:
         std::vector<double> waits;
         /// The station under each hand, or 0.
         std::vector<int> stations;
+        /// The action of each page's button.
+        std::vector<std::string> pages;
     };
 
     void Open(LevelId level) {
@@ -84,9 +88,15 @@ protected:
             EXPECT_FALSE(Level().isPlaying);
 
             const View view = game.Look();
-            for (const Node& node : view.nodes) EXPECT_FALSE(node.text && node.text->overflows) << node.path;
+            const WalkThrough& walkThrough = *Find<WalkThrough>();
+            const std::string ownAction = TypeName(typeid(walkThrough)) + "::";
+            for (const Node& node : view.nodes) {
+                EXPECT_FALSE(node.text && node.text->overflows) << node.path;
+                if (node.IsTappable() && node.control->action.starts_with(ownAction))
+                    seen.pages.push_back(node.control->action.substr(ownAction.size()));
+            }
             const Node* hole = view.AtPath("Page/Hole");
-            if (hole) EXPECT_TRUE(hole->rect.Intersection(view.AtPath("Page/Speech")->rect).IsEmpty());
+            for (const Ref<GuidePlacement>& page : FindAll<GuidePlacement>()) EXPECT_FALSE(page->HidesWhatItIsAbout());
             if (view.AtPath("Page/Hole/Hand")) seen.stations.push_back(StationAt(hole->rect.Centre()));
             game.Tap(hole ? hole->rect.Centre() : Vec2(1));
         }
@@ -160,6 +170,12 @@ TEST_F(WalkThroughs, ANewPlayerIsLedThroughTheFirstOrderOnTime) {
                                     {"tutorial_begin", {}}, {"tut_level_1", {{"first_food", 1}}}}));
     EXPECT_EQ(reports.properties.at("Level"), "1_1_0");
     EXPECT_TRUE(Bot(game).Play().IsWon());
+}
+
+TEST_F(WalkThroughs, ThePieOvenWalkThroughNamesItsToppingAndDishPagesItsOwnWay) {
+    Open({14, 1});
+    EXPECT_THAT(Follow().pages, testing::ElementsAre("OnClickOrderTut", "OnClickHolderTut", "OnClickMachineTut",
+                                                     "OnClickToppingTut", "OnClickIngredientTut"));
 }
 
 TEST_F(WalkThroughs, TapsOutsideTheSpotlightOrBetweenStepsDoNothing) {

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/draw/Graphic.h"
 #include "engine/draw/Screen.h"
 #include "engine/ui/Canvas.h"
 
@@ -55,6 +56,25 @@ bool Placement::IsBehind(const Placement& other) const {
 
 Rect WindowRectOf(const Object& object) {
     return Placement::Of(object).toWindow.Apply(object.LocalRect());
+}
+
+std::vector<Rect> ShownRectsOf(const Object& object, bool isClipped) {
+    std::vector<Rect> rects;
+    const auto collect = [&rects, isClipped](const Object& below, const auto& recurse) -> void {
+        if (!below.IsActive()) return;
+        for (const auto& component : below.Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (!graphic || graphic->color.a <= 0) continue;
+            const Placement placement = Placement::Of(below);
+            if (placement.opacity <= 0) continue;
+            Rect rect = graphic->WindowBounds();
+            if (placement.clip && isClipped) rect = rect.Intersection(*placement.clip);
+            if (!rect.IsEmpty()) rects.push_back(rect);
+        }
+        for (const auto& child : below.Children()) recurse(*child, recurse);
+    };
+    collect(object, collect);
+    return rects;
 }
 
 }  // namespace sizzlyn

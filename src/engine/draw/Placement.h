@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Object.h"
 
@@ -34,5 +35,9 @@ struct Placement {
 
 /// An object's rectangle in window pixels.
 Rect WindowRectOf(const Object& object);
+
+/// In window pixels, what the object and the active objects below it show: each picture, text or puppet that can be
+/// seen, within its clip unless told otherwise.
+std::vector<Rect> ShownRectsOf(const Object& object, bool isClipped = true);
 
 }  // namespace sizzlyn

@@ -49,6 +49,11 @@ void Particles::Play() {
            .seed = Engine::Get().Service<ParticleSeeds>().random.Next()};
 }
 
+void Particles::SetEmitter(Vec2 area, float rate) {
+    effect.area = area;
+    effect.rate = rate;
+}
+
 void Particles::Stop() {
     if (run) run->emitsFor = std::min(run->emitsFor, Elapsed());
 }

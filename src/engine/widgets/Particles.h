@@ -26,6 +26,8 @@ public:
     void Stop();
     /// Whether any particle is in the air or still to come.
     bool IsPlaying() const;
+    /// Where particles appear from now on, and how many a second, for an effect whose reach follows the window.
+    void SetEmitter(Vec2 area, float rate);
 
     void Draw(const Painter& painter) override;
     void Prepare(const Painter& painter) override;

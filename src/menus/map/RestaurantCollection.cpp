@@ -4,9 +4,12 @@
 #include <array>
 
 #include "engine/animation/Animator.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
 #include "engine/input/InputRouter.h"
 #include "engine/scene/Find.h"
+#include "engine/widgets/Layout.h"
 #include "foundation/data/DataController.h"
 #include "foundation/ui/panels/Popup.h"
 #include "foundation/ui/panels/UIController.h"
@@ -24,8 +27,40 @@ constexpr int ZONE_INTRODUCTION_TUTORIAL = 204;
 constexpr std::array SWITCH_ZONE_TUTORIALS{205, 207};
 
 constexpr Vec3 KEY_BANNER_POSITION{107, 27, 0};
-/// A building whose middle is this far inside the window is clear of the buttons at the side.
+/// When the buttons leave no room, a building whose middle is this far inside the window is at least clear of the
+/// columns at the sides.
 constexpr float CLEAR_MARGIN = 440;
+/// Kept free around the buttons, in canvas pixels: more than the pin bobs.
+constexpr float CLEARANCE = 16;
+/// Between the scroll offsets that are tried, in canvas pixels.
+constexpr float SCROLL_STEP = 5;
+/// The least that the map is shown at. Its plots, with the pin over one and the name plates under them, take 860 of
+/// its 1440 pixels in height and 2420 in width; at this size they fit between the menu's bars in a window 1080 canvas
+/// pixels tall, and between its columns in one 2520 wide.
+constexpr float SMALLEST_ZOOM = 0.83f;
+
+/// One thing that stands on the map, in window pixels.
+struct Standing {
+    const Object* object;
+    std::vector<Rect> rects;
+    Rect extent;
+};
+
+Rect Shifted(Rect rect, float dx) {
+    rect.min.x += dx;
+    return rect;
+}
+
+bool IsWithin(const Rect& rect, const Rect& window) {
+    return window.Contains(rect.min) && window.Contains(rect.Max());
+}
+
+/// So that each column has its buttons where they will be drawn.
+void ArrangeLayouts(Object& object) {
+    for (const auto& child : object.Children())
+        if (child->IsActive()) ArrangeLayouts(*child);
+    if (auto* layout = object.Get<Layout>(); layout && object.IsActive()) layout->Arrange();
+}
 
 float RightEnd() {
     const float aspect = Screen::Aspect();
@@ -88,15 +123,107 @@ Object* RestaurantCollection::GetRestaurantById(int id) const {
     return id == lastOfFirstZone ? switchZone.Get() : nullptr;
 }
 
-void RestaurantCollection::ScrollTo(float mark, const Object* subject) {
-    resBackground->SetNormalisedPosition((LEFT_END - mark) / (LEFT_END - RightEnd()));
-    if (subject) Reveal(*subject);
+void RestaurantCollection::Fit() {
+    if (fittedWindow == Screen::Size()) return;
+    fittedWindow = Screen::Size();
+    const Vec2 visible = Screen::VisibleSize();
+    const Vec2 art = map->Get<Image>()->Bounds().size;
+    const float zoom = std::max({SMALLEST_ZOOM, visible.y / art.y, visible.x / SCROLLED_WIDTH});
+    map->zoom = zoom;
+    // The row of buttons at the bottom is deeper than the bar at the top, so the map rises as far as it still covers
+    // the window's bottom edge.
+    map->localPosition.y = (art.y * zoom - visible.y) / 2;
+    resBackground->content->size.x = SCROLLED_WIDTH * zoom;
 }
 
-void RestaurantCollection::Reveal(const Object& subject) {
+void RestaurantCollection::ScrollTo(float mark, const Object* subject) {
+    Fit();
+    focusMark = mark;
+    focusSubject = subject;
+    focusWindow = Screen::Size();
+    focusCovers = CoveredRects().size();
+    resBackground->SetNormalisedPosition((LEFT_END - mark) / (LEFT_END - RightEnd()));
+    Reveal(subject);
+}
+
+void RestaurantCollection::OnLateUpdate() {
+    Fit();
+    // Once the player moves the map, it stays where they leave it.
+    if (resBackground->IsDragged()) focusWindow = Vec2(0);
+    if (focusWindow == Vec2(0)) return;
+    // The buttons keep to the window's edges, so a new shape moves them over other parts of the map; and offers come
+    // and go beside it.
+    if (focusWindow != Screen::Size() || CoveredRects().size() != focusCovers) ScrollTo(focusMark, focusSubject.Get());
+}
+
+std::vector<Rect> RestaurantCollection::CoveredRects() const {
+    const float clearance = CLEARANCE * Screen::Density();
+    std::vector<Rect> covered;
+    for (Object* cover : covers) {
+        if (!cover) continue;
+        ArrangeLayouts(*cover);
+        for (const Rect& rect : ShownRectsOf(*cover))
+            covered.push_back({rect.min - clearance, rect.size + 2 * clearance});
+    }
+    return covered;
+}
+
+void RestaurantCollection::Reveal(const Object* subject) {
+    Object& content = *resBackground->content;
+    const float start = content.localPosition.x;
+    resBackground->SetNormalisedPosition(0);
+    const float leftEnd = content.localPosition.x;
+    resBackground->SetNormalisedPosition(1);
+    const float rightEnd = content.localPosition.x;
+    content.localPosition.x = start;
+
+    const std::vector<Rect> covered = CoveredRects();
+    const Rect window{Vec2(0), Screen::Size()};
+    const auto standing = [](const Object& object) {
+        // Unclipped, for the scroll view clips away what is beyond the window's edge.
+        Standing shown{&object, ShownRectsOf(object, false), {}};
+        for (const Rect& rect : shown.rects) shown.extent = shown.extent.Union(rect);
+        return shown;
+    };
+    std::vector<Standing> others;
+    for (const auto& picture : content.Children()) {
+        for (const auto& child : picture->Children())
+            if (child.get() != subject && child->IsActive()) others.push_back(standing(*child));
+    }
+    const std::optional<Standing> shown = subject ? std::optional(standing(*subject)) : std::nullopt;
+
+    const float density = Screen::Density();
+    const auto isClear = [&covered](const Standing& standing, float dx) {
+        return std::ranges::none_of(standing.rects, [&](const Rect& rect) {
+            return std::ranges::any_of(
+                covered, [&](const Rect& cover) { return !Shifted(rect, dx).Intersection(cover).IsEmpty(); });
+        });
+    };
+    const auto fits = [&](float offset, bool withOthers) {
+        const float dx = (offset - start) * density;
+        if (shown && (!IsWithin(Shifted(shown->extent, dx), window) || !isClear(*shown, dx))) return false;
+        return !withOthers || std::ranges::all_of(others, [&](const Standing& other) {
+            return !IsWithin(Shifted(other.extent, dx), window) || isClear(other, dx);
+        });
+    };
+
+    // The nearest offset to the mark at which the subject is clear, and everything else too if that can be had.
+    const float low = std::min(leftEnd, rightEnd), high = std::max(leftEnd, rightEnd);
+    for (const bool withOthers : {true, false}) {
+        if (!withOthers && !shown) break;
+        for (float distance = 0; distance <= high - low; distance += SCROLL_STEP) {
+            for (const float offset : {start - distance, start + distance}) {
+                if (offset < low || offset > high || !fits(offset, withOthers)) continue;
+                content.localPosition.x = offset;
+                return;
+            }
+        }
+    }
+    if (!subject) return;
+
     const float reach = Screen::VisibleSize().x / 2 - CLEAR_MARGIN;
-    const float x = subject.Position().x * PIXELS_PER_UNIT;
-    resBackground->content->localPosition.x += std::clamp(x, -reach, reach) - x;
+    const float x = subject->Position().x * PIXELS_PER_UNIT;
+    content.localPosition.x += std::clamp(x, -reach, reach) - x;
     // Back within the ends.
     resBackground->SetNormalisedPosition(resBackground->NormalisedPosition().x);
 }
@@ -107,7 +234,8 @@ void RestaurantCollection::ShowSwitchZoneTutorial() {
         !DataController::instance->HasRestaurantTutorial(SWITCH_ZONE_TUTORIALS[zone]))
         return;
 
-    Reveal(*switchZone);
+    // From where the map last came to rest, and kept there when the window changes, as the spotlight follows it.
+    ScrollTo(focusMark, switchZone.Get());
     UIController::instance->SetCanBack(false);
     switchZoneTutorial.Instantiate(*Find<MainMenuController>()->zoneCanvas);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Template.h"
@@ -12,12 +13,22 @@ namespace sizzlyn {
 /// One zone's map, which scrolls sideways.
 ///
 /// Places along it are given as scroll marks, which fall from `LEFT_END` to a right end that depends on the window's
-/// shape.
+/// shape. Where code scrolls it, it comes to rest with what it was asked to show in the clear part of the window, and
+/// with nothing on it that lies wholly in the window under the menu's buttons; only what the player drags to an edge
+/// may pass under them.
+///
+/// The map is drawn for a window as tall as its picture. In a shorter one it is shown smaller, so that all its plots
+/// fit between the menu's top bar and its bottom row, and on a window of 21:9 between its side columns too; it covers
+/// the window all the same.
 class RestaurantCollection final : public Component {
 public:
     static constexpr float LEFT_END = 1070;
+    /// Of the map at its own size: less than the picture's 3360, so that pulling it beyond an end shows no gap.
+    static constexpr float SCROLLED_WIDTH = 3140;
 
     Ref<ScrollView> resBackground;
+    /// The map's picture, which holds all that stands on it.
+    Ref<Object> map;
     /// Its parent is the banner.
     Ref<Label> keyBanner;
     /// In the top bar.
@@ -28,6 +39,8 @@ public:
     Ref<Object> iceCreamCar;
     Template<> switchZoneTutorial;
     Template<> zoneIntroduction;
+    /// What the menu holds over the map: the groups of its buttons and of its top bar.
+    std::vector<Ref<Object>> covers;
 
     /// Draws the buttons, and introduces the second zone to a player who is new to it.
     void InitiateResBtns();
@@ -37,7 +50,8 @@ public:
     /// Null when the restaurant is not on this map.
     Object* GetRestaurantById(int id) const;
 
-    /// Scrolls to a mark, and on from there as far as it takes to have `subject` in clear view.
+    /// Scrolls to a mark, and on from there as far as it takes to have `subject` in clear view. The map keeps to that
+    /// when the window changes its shape.
     void ScrollTo(float mark, const Object* subject = nullptr);
 
     void ShowSwitchZoneTutorial();
@@ -46,8 +60,23 @@ public:
 
 private:
     void OnCreate() override;
-    void Reveal(const Object& subject);
+    void OnLateUpdate() override;
+    /// Sizes the map to the window.
+    void Fit();
+    /// Brings the map to rest near where it is, with `subject`, unless null, and what else stands wholly in the window
+    /// clear of the covers.
+    void Reveal(const Object* subject);
+    /// The rectangles in the window that the covers take, with room for what bobs beside them.
+    std::vector<Rect> CoveredRects() const;
     Routine IntroduceZone();
+
+    float focusMark = LEFT_END;
+    Ref<const Object> focusSubject;
+    /// The shape of the window and the number of things over the map when it last came to rest; none once the player
+    /// has moved it.
+    Vec2 focusWindow{0};
+    std::size_t focusCovers = 0;
+    Vec2 fittedWindow{0};
 };
 
 }  // namespace sizzlyn

@@ -20,7 +20,7 @@ public:
 
 private:
     void OnStart() override;
-    Routine Deliver(Ref<CustomerController> customer);
+    void Deliver(Ref<CustomerController> customer);
 };
 
 }  // namespace sizzlyn

@@ -28,7 +28,7 @@ private:
     void OnStart() override;
     bool IsAvailable() const;
     void OnReturnFromBuyPanel();
-    Routine Use();
+    void Use();
 
     bool canInteract = true;
 };

@@ -23,6 +23,10 @@ class WinPanelController;
 /// happens; the rules are `LevelRun`'s, and what is shown is `LevelBoard`'s. There is one in a scene, found by type.
 class GameController final : public Component {
 public:
+    /// The name of the scene's canvas of the board, the boosters and the pause button, by which a popup that needs the
+    /// whole kitchen in view finds it.
+    static constexpr std::string_view HUD_CANVAS = "Canvas";
+
     std::string_view backgroundMusic;
     Ref<LevelBoard> board;
     Ref<ComboBarController> comboBar;

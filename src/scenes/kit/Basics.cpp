@@ -35,8 +35,12 @@ Object& AddScreen(Object& parent, std::string name, CanvasKind kindIfOwn) {
 Image& AddBackdrop(Object& parent, std::string_view art, std::string name) {
     Image& backdrop = AddPicture(parent, std::move(name), {}, art);
     if (!IsOnCanvas(parent)) backdrop.Owner().layer = Layer::BACKDROP;
-    backdrop.Owner().Add<WindowCover>(backdrop.Bounds().size);
-    return backdrop;
+    return MakeBleed(backdrop);
+}
+
+Image& MakeBleed(Image& picture, Bleed bleed) {
+    picture.Owner().Add<WindowCover>(picture.Bounds().size, bleed == Bleed::Window);
+    return picture;
 }
 
 Object& AddGroup(Object& parent, std::string name, const Place& place) {

@@ -24,6 +24,12 @@ Object& AddScreen(Object& parent, std::string name, CanvasKind kindIfOwn = Canva
 /// A 2520 × 1440 picture that covers a window of any shape. At a scene's root it goes behind the world.
 Image& AddBackdrop(Object& parent, std::string_view art, std::string name = "Backdrop");
 
+/// What a picture that bleeds keeps covered: the whole window, or only its width, as a kitchen's counter does.
+enum class Bleed { Window, Width };
+/// Has a picture that is drawn to bleed past the window's edges keep doing so where the window is wider or taller than
+/// it was drawn for. Every backdrop is sized by this.
+Image& MakeBleed(Image& picture, Bleed bleed = Bleed::Window);
+
 /// An empty object, to hold other things.
 Object& AddGroup(Object& parent, std::string name, const Place& place = {});
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/draw/Screen.h"
+
 namespace sizzlyn::Kit {
 namespace {
 
@@ -12,6 +14,26 @@ Object& AddEffect(Object& parent, std::string name, ParticleEffect effect, const
     object.Add<Particles>(std::move(effect));
     return object;
 }
+
+/// Keeps an emitter as wide as the window, with as many particles to a pixel of its width.
+class WindowWide final : public Component {
+public:
+    explicit WindowWide(float ratePerPixel) : ratePerPixel(ratePerPixel) {}
+
+private:
+    void OnAttach() override { Fit(); }
+    void OnLateUpdate() override { Fit(); }
+
+    void Fit() {
+        const float width = Screen::VisibleSize().x;
+        if (width == fitted) return;
+        fitted = width;
+        Owner().Get<Particles>()->SetEmitter({width, 0}, width * ratePerPixel);
+    }
+
+    float ratePerPixel;
+    float fitted = 0;
+};
 
 ParticleEffect Confetti() {
     return {.art = {"fx/confetti", "fx/confetti", "fx/star"},
@@ -91,14 +113,18 @@ Object& AddConfettiBlast(Object& parent) {
 }
 
 Object& AddConfettiRain(Object& parent) {
-    constexpr float ABOVE_ANY_WINDOW = 740, WIDEST_WINDOW = 2520;
+    // Above a window of 4:3, the tallest there is; 24 a second over the width of one of 21:9.
+    constexpr float ABOVE_ANY_WINDOW = 740, RATE_PER_PIXEL = 24.0f / 2520;
     ParticleEffect rain = Confetti();
-    rain.rate = 24;
-    rain.area = {WIDEST_WINDOW, 0};
+    // So that it plays at once; the window's width keeps it fitted after.
+    rain.rate = Screen::VisibleSize().x * RATE_PER_PIXEL;
+    rain.area = {Screen::VisibleSize().x, 0};
     rain.lifetime = {3.6f, 4.4f};
     rain.direction = {255, 285};
     rain.speed = {300, 460};
-    return AddEffect(parent, "ConfettiRain", std::move(rain), {0, ABOVE_ANY_WINDOW});
+    Object& object = AddEffect(parent, "ConfettiRain", std::move(rain), {0, ABOVE_ANY_WINDOW});
+    object.Add<WindowWide>(RATE_PER_PIXEL);
+    return object;
 }
 
 }  // namespace sizzlyn::Kit

@@ -30,6 +30,9 @@ struct BuiltStation {
     /// dispenser.
     std::vector<Ref<Machine>> machines;
     std::vector<Ref<ServePlateController>> plates;
+    /// The padlocks of its places, which its layout shows on those that are not in use: on all of them while the
+    /// station is locked for the level. Empty where there are none.
+    std::vector<Ref<Object>> covers;
     /// From the root to a part of the bin or the body that no plate covers.
     Vec2 tapOffset{0};
 

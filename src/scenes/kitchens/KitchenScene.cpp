@@ -10,6 +10,7 @@
 #include "play/hints/IdleHints.h"
 #include "play/panels/LosePanelController.h"
 #include "play/panels/WinPanelController.h"
+#include "scenes/kit/Basics.h"
 #include "scenes/kitchens/KitchenArt.h"
 #include "scenes/kitchens/KitchenMenu.h"
 #include "scenes/kitchens/stations/Fittings.h"
@@ -27,8 +28,11 @@ std::string_view MusicOf(int chapter) {
 }
 
 void AddRoom(Object& root, const KitchenArt& art) {
-    root.AddChild("Room", Vec3(0, 0, Stage::BACKDROP_Z)).Add<Image>(art.Named("room"));
-    root.AddChild("Counter", Vec3(0, Stage::COUNTER_Y, Stage::COUNTER_Z)).Add<Image>(art.Named("counter"));
+    using Kit::Bleed;
+    Kit::MakeBleed(root.AddChild("Room", Vec3(0, 0, Stage::BACKDROP_Z)).Add<Image>(art.Named("room")));
+    Kit::MakeBleed(
+        root.AddChild("Counter", Vec3(0, Stage::COUNTER_Y, Stage::COUNTER_Z)).Add<Image>(art.Named("counter")),
+        Bleed::Width);
 }
 
 Kitchen& AddKitchen(Object& root, const KitchenPlan& plan) {

@@ -78,7 +78,7 @@ LevelScene BuildLevel(Object& root, const LevelPlan& plan) {
     CustomerFactory& customers = AddDiningRoom(root);
     customers.isTut = plan.isTut;
 
-    Object& hudCanvas = AddCanvas(root, "Hud");
+    Object& hudCanvas = AddCanvas(root, std::string(GameController::HUD_CANVAS));
     AddDisplays(game, hudCanvas);
     game.canvasWorld = AddCanvas(root, "CanvasWorld", CanvasKind::World);
     game.canvasWorld->layer = Stage::EFFECT_LAYER;

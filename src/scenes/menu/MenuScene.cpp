@@ -1,5 +1,6 @@
 #include "scenes/menu/MenuScene.h"
 
+#include "engine/draw/Screen.h"
 #include "engine/widgets/Layout.h"
 #include "foundation/online/login/LoginPanelController.h"
 #include "foundation/ui/panels/QuitPanelController.h"
@@ -65,12 +66,13 @@ void AddControllers(MenuScene& menu) {
     controller.completion->menu = controller;
 }
 
-Object& AddSideColumn(Object& parent, std::string name, float side) {
+/// Under the top bar on the left, for what the player comes back to every day.
+Object& AddLeftColumn(Object& parent) {
     constexpr float LENGTH = 740;
-    Object& column = AddColumn(parent, std::move(name),
-                               {Anchors::At(side, 1), std::lerp(SIDE_INSET, -SIDE_INSET, side),
-                                -MenuScene::TOP_BAR_HEIGHT - 20 - LENGTH / 2, MenuScene::BUTTON_SIZE.x, LENGTH},
-                               30);
+    Object& column = AddColumn(
+        parent, "LeftColumn",
+        {Anchors::TOP_LEFT, SIDE_INSET, -MenuScene::TOP_BAR_HEIGHT - 20 - LENGTH / 2, MenuScene::BUTTON_SIZE.x, LENGTH},
+        30);
     column.Get<Layout>()->alignment = {0.5f, 1};
     return column;
 }
@@ -80,14 +82,18 @@ Place BottomCorner(float side) {
             MenuScene::BUTTON_SIZE.y};
 }
 
+/// The offers and the other buttons share one row along the bottom, between the two corners, which the map keeps its
+/// restaurants above: a column down the side would lie over whatever restaurant the map brings to that edge.
 void AddButtonAreas(MenuScene& menu) {
-    constexpr float LENGTH = 1400, GAP = 42;
+    constexpr float GAP = 30;
+    constexpr float CORNER = SIDE_INSET + MenuScene::BUTTON_SIZE.x / 2 + GAP;
+    constexpr float LENGTH = Screen::CANVAS_WIDTH - 2 * CORNER;
     Object& buttons = AddGroup(*menu.cameraCanvas, "Buttons", Anchors::FILL);
     buttons.layer = MenuLayer::BUTTONS;
-    menu.leftColumn = AddSideColumn(buttons, "LeftColumn", 0);
-    menu.rightColumn = AddSideColumn(buttons, "RightColumn", 1);
+    menu.map->covers.emplace_back(buttons);
+    menu.leftColumn = AddLeftColumn(buttons);
     menu.bottomRow = AddRow(buttons, "BottomRow",
-                            {Anchors::BOTTOM_RIGHT, -(SIDE_INSET + MenuScene::BUTTON_SIZE.x / 2 + GAP + LENGTH / 2),
+                            {Anchors::BOTTOM_RIGHT, -(CORNER + LENGTH / 2),
                              SIDE_INSET, LENGTH, MenuScene::BUTTON_SIZE.y},
                             GAP);
     menu.bottomRow->Get<Layout>()->alignment = {1, 0.5f};
@@ -178,6 +184,7 @@ void BuildMainMenu(Object& root, const GameSettings& settings) {
 
     Object& bar = AddGroup(*menu.cameraCanvas, "TopBar", Anchors::FILL);
     bar.layer = MenuLayer::TOP_BAR;
+    menu.map->covers.emplace_back(bar);
     menu.energySlot = AddGroup(bar, "EnergySlot", CounterPlace(0));
     AddSideMenu(menu, bar);
     menu.rewardPanel = AddRewardPanel(*menu.cameraCanvas);

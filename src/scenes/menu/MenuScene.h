@@ -49,9 +49,8 @@ struct MenuScene {
     Ref<Object> truckPlot;
     std::array<Ref<Object>, 2> eventPlots;
 
-    // These arrange their active children by size: progression on the left, offers on the right and along the bottom.
+    // These arrange their active children by size: progression on the left, offers along the bottom.
     Ref<Object> leftColumn;
-    Ref<Object> rightColumn;
     Ref<Object> bottomRow;
 
     /// What a tap on a counter does.

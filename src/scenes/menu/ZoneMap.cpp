@@ -19,8 +19,6 @@ using namespace Kit;
 
 namespace {
 
-/// Less than the picture's 3360, so that pulling the map beyond an end shows no gap.
-constexpr float SCROLLED_WIDTH = 3140;
 constexpr Vec2 BUILDING_SIZE{380, 360};
 constexpr Vec2 TRUCK_SIZE{320, 230};
 constexpr Vec2 STALL_SIZE{230, 220};
@@ -99,11 +97,12 @@ void AddZoneMap(MenuScene& menu) {
     Object& view = AddGroup(*controller.zoneCanvas, "RestaurantCollection", Anchors::FILL);
     auto& collection = view.Add<RestaurantCollection>();
     collection.resBackground = view.Add<ScrollView>(ScrollView::Axis::Horizontal);
-    collection.resBackground->content->size.x = SCROLLED_WIDTH;
+    collection.resBackground->content->size.x = RestaurantCollection::SCROLLED_WIDTH;
     collection.resBackground->onValueChanged.Bind<&MainMenuController::OnScrollValueChange>(controller);
     menu.map = controller.activeRestaurantCollection = collection;
 
     Object& map = AddPicture(*collection.resBackground->content, "Map", {}, fmt::format("map/zone_{}", zone)).Owner();
+    collection.map = map;
     int chapter = Zones::FIRST_RESTAURANT.at(zone);
     for (const Vec2& plot : plan.restaurants)
         collection.restaurantButtons.emplace_back(AddRestaurant(map, chapter++, plot));

@@ -53,7 +53,7 @@ void AddWindowAndButton(MenuScene& menu) {
 void AddStarterButton(MenuScene& menu) {
     StarterPackController& starter = AddStarterPack(*menu.cameraCanvas);
     const OfferButtonParts button = AddOfferButton(
-        *menu.rightColumn, "StarterPackButton", {},
+        *menu.bottomRow, "StarterPackButton", {},
         {.text = Plain(""), .icon = "shop/basket", .onClick = Call<&StarterPackController::OnClickOpenPanel>(starter)});
     starter.starterPackBtn = button.object;
     starter.starterPackCountdown = button.caption;
@@ -74,8 +74,8 @@ PacksLogicController::Icon AddSaleButton(Object& column, PacksLogicController& s
 void AddSalePacks(MenuScene& menu) {
     auto& sales = menu.root.AddChild("SalePacks").Add<PacksLogicController>();
     sales.shopBtn = menu.shopSlot;
-    sales.packIcons = {AddSaleButton(*menu.rightColumn, sales, "OriginPackButton", Skin::Gold, "shop/stockpot"),
-                       AddSaleButton(*menu.rightColumn, sales, "SalePackButton", Skin::Red, "shop/bag")};
+    sales.packIcons = {AddSaleButton(*menu.bottomRow, sales, "OriginPackButton", Skin::Gold, "shop/stockpot"),
+                       AddSaleButton(*menu.bottomRow, sales, "SalePackButton", Skin::Red, "shop/bag")};
     AddSaleTag(*sales.packIcons[1].button, "sale_button");
 
     const std::array levels{&sales.originPacks, &sales.salePacksLevel1, &sales.salePacksLevel2};
@@ -86,7 +86,7 @@ void AddSalePacks(MenuScene& menu) {
 
 void AddDailyOffer(MenuScene& menu) {
     auto& daily = menu.root.AddChild("DailyOffer").Add<DailyOfferController>();
-    const OfferButtonParts button = AddOfferButton(*menu.rightColumn, "DailyOfferButton", {},
+    const OfferButtonParts button = AddOfferButton(*menu.bottomRow, "DailyOfferButton", {},
                                                    {.text = Plain(""),
                                                     .icon = "shop/treasure_crate",
                                                     .skin = Skin::Purple,
@@ -144,7 +144,7 @@ void AddShop(MenuScene& menu) {
 
     AddStarterButton(menu);
     AddSalePacks(menu);
-    SetUpZoneOffer(menu.root.AddChild("ZoneOffer").Add<ZoneOfferController>(), *menu.rightColumn, {});
+    SetUpZoneOffer(menu.root.AddChild("ZoneOffer").Add<ZoneOfferController>(), *menu.bottomRow, {});
     AddDailyOffer(menu);
 
     AddSubscription(menu);

@@ -1,6 +1,7 @@
 #include "scenes/tutorials/TutorPage.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/draw/Placement.h"
@@ -16,52 +17,134 @@ using namespace Kit;
 using Kind = Remark::Kind;
 
 constexpr Vec2 BUBBLE_SIZE{820, 250};
-/// From the middle of the bubble to the edges of all that goes with it: the chef on the left, the prompt below.
-constexpr Vec2 SPEECH_LOW{-720, -230}, SPEECH_HIGH{420, 190};
-constexpr float WINDOW_MARGIN = 20, HOLE_GAP = 30, HAND_LENGTH = 110, HAND_ROOM = 170;
 constexpr float HOLE_PADDING = 30;
 /// The hole's sides are multiples of this, so that its ring is not rasterised anew while its subject pulses.
 constexpr float HOLE_STEP = 20;
+constexpr float HAND_ROOM = 170;
 
-/// Keeps the hole on its area, and the speech out of its way.
-class PageLayout final : public Component {
-public:
-    PageLayout(SpotArea area, const SpotlightParts& spotlight, Object& speech)
-        : area(std::move(area)), hole(spotlight.hole), speech(speech), hand(spotlight.hand) {}
+Rect Unapplied(const Transform& toWindow, const Rect& windowRect) {
+    return Rect::Between(toWindow.Unapply(windowRect.min), toWindow.Unapply(windowRect.Max()));
+}
 
-private:
-    void OnLateUpdate() override {
-        const Rect inWindow = area();
-        if (inWindow.IsEmpty()) return;
+}  // namespace
 
-        const Transform toWindow = Placement::Of(Owner()).toWindow;
-        const Vec2 centre = toWindow.Unapply(inWindow.Centre());
-        const Vec2 size = glm::abs(toWindow.Unapply(inWindow.Centre() + inWindow.size) - centre);
-        hole->localPosition = Vec3(centre, 0);
-        hole->size = glm::round((size + HOLE_PADDING) / HOLE_STEP) * HOLE_STEP;
-        speech->localPosition = Vec3(SpeechPosition(centre, hole->size / 2.0f), 0);
-        if (hand) hand->rotation = HandRotation(centre);
+GuidePlacement::GuidePlacement(SpotArea area, std::vector<SpotArea> keepClear, const SpotlightParts& spotlight,
+                               Object& speech)
+    : area(std::move(area)),
+      keepClear(std::move(keepClear)),
+      hole(spotlight.hole),
+      speech(speech),
+      hand(spotlight.hand) {}
+
+std::vector<Rect> GuidePlacement::KeptClear() const {
+    std::vector<Rect> rects{WindowRectOf(*hole)};
+    for (const SpotArea& spot : keepClear) rects.push_back(spot());
+    std::erase_if(rects, &Rect::IsEmpty);
+    return rects;
+}
+
+std::vector<Rect> GuidePlacement::Guide() const {
+    std::vector<Rect> rects;
+    for (const Object* part : {speech.Get(), speech->FindChild("Chef"), speech->FindChild("Prompt")})
+        if (part) rects.push_back(WindowRectOf(*part));
+    return rects;
+}
+
+bool GuidePlacement::HidesWhatItIsAbout() const {
+    constexpr float TOLERANCE = 1;
+    const std::vector<Rect> clear = KeptClear();
+    return std::ranges::any_of(Guide(), [&clear](const Rect& part) {
+        return std::ranges::any_of(clear, [&part](const Rect& rect) {
+            return glm::all(glm::greaterThan(part.Intersection(rect).size, Vec2(TOLERANCE)));
+        });
+    });
+}
+
+void GuidePlacement::OnLateUpdate() {
+    const Rect inWindow = area();
+    if (inWindow.IsEmpty()) return;
+
+    const Transform toWindow = Placement::Of(Owner()).toWindow;
+    const Rect spot = Unapplied(toWindow, inWindow);
+    hole->localPosition = Vec3(spot.Centre(), 0);
+    hole->size = glm::round((spot.size + HOLE_PADDING) / HOLE_STEP) * HOLE_STEP;
+    if (hand) hand->rotation = HandRotation(spot.Centre());
+
+    // What she must not cover, with a gap; around the hole there is room for the hand.
+    std::vector<Rect> clear{Rect::Around(spot.Centre(), Vec2(hole->size) + 2 * (hand ? HAND_LENGTH : GAP))};
+    for (const SpotArea& other : keepClear)
+        if (const Rect rect = other(); !rect.IsEmpty()) clear.push_back(Inflated(Unapplied(toWindow, rect), GAP));
+
+    const Vec2 window = SizeOf(Owner());
+    if (window != placedIn || Covered(stand, clear) > 0) {
+        stand = BestStand(spot.Centre(), clear, window);
+        placedIn = window;
     }
+    speech->localPosition = Vec3(stand.middle, 0);
+    speech->scale = Vec2(stand.scale);
+}
 
-    /// The hand comes from below on the right, unless the window ends there.
-    float HandRotation(Vec2 centre) const {
-        const Vec2 edge = SizeOf(Owner()) / 2.0f - HAND_ROOM;
-        if (centre.x > edge.x) return centre.y < -edge.y ? 180 : -75;
-        return centre.y < -edge.y ? 75 : 0;
+float GuidePlacement::HandRotation(Vec2 centre) const {
+    const Vec2 edge = SizeOf(Owner()) / 2.0f - HAND_ROOM;
+    if (centre.x > edge.x) return centre.y < -edge.y ? 180 : -75;
+    return centre.y < -edge.y ? 75 : 0;
+}
+
+Rect GuidePlacement::Inflated(const Rect& rect, float by) {
+    return {rect.min - by, rect.size + 2 * by};
+}
+
+std::array<Rect, 2> GuidePlacement::Footprint(const Stand& stand) {
+    const auto at = [&stand](const Rect& room) {
+        return Rect{stand.middle + room.min * stand.scale, room.size * stand.scale};
+    };
+    return {at(CHEF_ROOM), at(BUBBLE_ROOM)};
+}
+
+float GuidePlacement::Covered(const Stand& stand, std::span<const Rect> clear) {
+    float covered = 0;
+    for (const Rect& part : Footprint(stand)) {
+        for (const Rect& rect : clear) {
+            const Vec2 overlap = part.Intersection(rect).size;
+            covered += overlap.x * overlap.y;
+        }
     }
+    return covered;
+}
 
-    /// Above what is in the lower half of the window, and below what is in the upper.
-    Vec2 SpeechPosition(Vec2 centre, Vec2 reach) const {
-        const float above = centre.y + reach.y + HOLE_GAP - SPEECH_LOW.y;
-        const float below = centre.y - reach.y - (hand ? HAND_LENGTH : HOLE_GAP) - SPEECH_HIGH.y;
-        const Vec2 wanted(centre.x - (SPEECH_LOW.x + SPEECH_HIGH.x) / 2, centre.y < 0 ? above : below);
-        const Vec2 edge = SizeOf(Owner()) / 2.0f - WINDOW_MARGIN;
-        return glm::clamp(wanted, -edge - SPEECH_LOW, edge - SPEECH_HIGH);
+GuidePlacement::Stand GuidePlacement::BestStand(Vec2 spot, std::span<const Rect> clear, Vec2 window) {
+    std::optional<Stand> best;
+    float bestCovered = 0, bestDistance = 0;
+    for (const float scale : SCALES) {
+        // Every place at which all of her is in the window, on a grid.
+        const Vec2 low = -window / 2.0f + WINDOW_MARGIN - Vec2(CHEF_ROOM.min.x, BUBBLE_ROOM.min.y) * scale;
+        const Vec2 high = window / 2.0f - WINDOW_MARGIN - Vec2(BUBBLE_ROOM.Max().x, CHEF_ROOM.Max().y) * scale;
+        const glm::ivec2 steps = glm::max(glm::ivec2(glm::floor((high - low) / GRID)), 0);
+        // Where she is too large for the window, in its middle.
+        const auto along = [&](int axis, int step) {
+            return steps[axis] == 0 ? (low[axis] + high[axis]) / 2
+                                    : low[axis] + (high[axis] - low[axis]) * step / steps[axis];
+        };
+        for (int row = 0; row <= steps.y; ++row) {
+            for (int column = 0; column <= steps.x; ++column) {
+                const Vec2 middle(along(0, column), along(1, row));
+                const Stand candidate{middle, scale};
+                const float covered = Covered(candidate, clear);
+                const float distance = glm::distance(middle, spot);
+                if (!best || covered < bestCovered || (covered == bestCovered && distance < bestDistance)) {
+                    best = candidate;
+                    bestCovered = covered;
+                    bestDistance = distance;
+                }
+            }
+        }
+        // A smaller chef only where a full-sized one would hide something.
+        if (bestCovered == 0) break;
     }
+    return *best;
+}
 
-    SpotArea area;
-    Ref<Object> hole, speech, hand;
-};
+namespace {
 
 std::string_view PoseFor(Kind kind) {
     switch (kind) {
@@ -99,7 +182,7 @@ Object& AddTutorPage(Object& parent, const Remark& remark, Action onTap) {
     Ref<Object> speech;
     if (remark.area) {
         speech = AddSpeech(page, "Speech", {Vec2(0), BUBBLE_SIZE}, {WordsOf(remark), PoseFor(remark.kind)}).object;
-        page.Add<PageLayout>(remark.area, spotlight, *speech);
+        page.Add<GuidePlacement>(remark.area, remark.keepClear, spotlight, *speech);
     } else {
         spotlight.hole->SetActive(false);
         page.Add<Shade>(Palette::DIM, Shade::Hole::None);

@@ -6,6 +6,7 @@
 #include "engine/scene/Find.h"
 #include "kitchen/machine/Machine.h"
 #include "kitchen/spouts/MultiWaterMachine.h"
+#include "play/level/GameController.h"
 
 namespace sizzlyn {
 namespace {
@@ -68,6 +69,10 @@ void ConditionTutorialPanelController::OnClick() {
 void ConditionViolatePanelController::Init(Vec3 maskPos, std::string_view message) {
     PopUpInTurn({.kind = Kind::Regret, .text = message, .area = AreaAround(maskPos, VIOLATION_SIZE)},
                 Call<&ConditionViolatePanelController::OnClick>(*this));
+    if (Object* canvas = FindObject(GameController::HUD_CANVAS)) {
+        mainCanvas = *canvas;
+        canvas->SetActive(false);
+    }
     StartRoutine(DelayStop());
 }
 
@@ -79,16 +84,21 @@ Routine ConditionViolatePanelController::DelayStop() {
 void ConditionViolatePanelController::OnClick() {
     Resume();
     DestroyObject();
+    if (mainCanvas) mainCanvas->SetActive(true);
 }
 
 void HeartTutorialPanel::Init(Vec3 heartPos) {
     maskPos = heartPos;
-    Interrupt({.kind = Kind::Note, .text = "tut_heart_1", .area = mask}, Call<&HeartTutorialPanel::OnClick>(*this));
+    Interrupt({.kind = Kind::Note, .text = "tut_heart_1", .area = mask, .keepClear = AreasOfCustomers()},
+              Call<&HeartTutorialPanel::OnClick>(*this));
 }
 
 void HeartTutorialPanel::OnClick() {
     if (++clickCount == 1) {
-        Show({.kind = Kind::Note, .text = "tut_heart_2", .area = AreaAround(maskPos, HEART_SIZE)},
+        Show({.kind = Kind::Note,
+              .text = "tut_heart_2",
+              .area = AreaAround(maskPos, HEART_SIZE),
+              .keepClear = AreasOfCustomers()},
              Call<&HeartTutorialPanel::OnClick>(*this));
         return;
     }
@@ -97,7 +107,11 @@ void HeartTutorialPanel::OnClick() {
 }
 
 void FoodTutorialPanel::Init(Vec3 position) {
-    Interrupt({.kind = Kind::Note, .text = text, .subject = subject, .area = AreaAround(position, DISH_SIZE)},
+    Interrupt({.kind = Kind::Note,
+               .text = text,
+               .subject = subject,
+               .area = AreaAround(position, DISH_SIZE),
+               .keepClear = AreasOfCustomers()},
               Call<&FoodTutorialPanel::OnClick>(*this));
 }
 

@@ -46,7 +46,7 @@ public:
     void OnClick();
 };
 
-/// Shows where a rule was broken.
+/// Shows where a rule was broken, with the level's board and buttons out of the way.
 class ConditionViolatePanelController final : public LevelPopup {
 public:
     void Init(Vec3 maskPos, std::string_view message);
@@ -54,6 +54,9 @@ public:
 
 private:
     Routine DelayStop();
+
+    /// Hidden while this is open; empty in a scene without one.
+    Ref<Object> mainCanvas;
 };
 
 /// Two pages: the goal, and the heart that a customer will give.

@@ -10,8 +10,8 @@ constexpr std::size_t OVEN_TILE = 0, PLATES_TILE = 1;
 }  // namespace
 
 void UpgradeTutorial::PointAtTile(std::size_t index, std::string_view text) {
-    PopUp({.text = text, .area = AreaOf(screen->buttons.at(index)->Owner())},
-          Call<&UpgradeTutorial::OnClickMachine>(*this));
+    Show({.text = text, .area = AreaOf(screen->buttons.at(index)->Owner())},
+         Call<&UpgradeTutorial::OnClickMachine>(*this));
 }
 
 void UpgradeTutorial::OnClickMachine() {
@@ -26,6 +26,7 @@ void UpgradeTutorial::OnClickUpgrade() {
 }
 
 void PlateUpgradeTutorial::OnStart() {
+    PlayOpeningSound();
     LeaveWith(screen->Owner());
     StartRoutine(DelayActive());
 }
@@ -39,6 +40,7 @@ Routine PlateUpgradeTutorial::DelayActive() {
 }
 
 void BreadMachineUpgradeTutorial::OnStart() {
+    PlayOpeningSound();
     PointAtTile(OVEN_TILE, "tut_upgrade_oven");
 }
 

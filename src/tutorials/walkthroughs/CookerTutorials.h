@@ -33,13 +33,30 @@ public:
     /// Without it, its step is left out.
     Ref<Topping> ingredientTopping;
 
+    MachineTutorialController() = default;
+
 protected:
+    /// The buttons of the topping's page and of the dish's, which some walk-throughs call otherwise.
+    struct LastPages {
+        std::string_view topping = "OnClickIngredientTut";
+        std::string_view dish = "OnClickFoodTut";
+    };
+
+    explicit MachineTutorialController(LastPages lastPages) : lastPages(lastPages) {}
+
     Routine Steps() override;
     virtual void OnBinTapped() {}
+
+private:
+    LastPages lastPages;
 };
 
-/// The pie oven's steps are the basic ones.
-class ApplePieTutController final : public MachineTutorialController {};
+/// The pie oven's steps are the basic ones, under names of their own.
+class ApplePieTutController final : public MachineTutorialController {
+public:
+    ApplePieTutController()
+        : MachineTutorialController({.topping = "OnClickToppingTut", .dish = "OnClickIngredientTut"}) {}
+};
 
 /// After the basic steps, a second customer orders from a machine that a tap starts.
 class MachineTutorialRestaurant6 final : public MachineTutorialController {

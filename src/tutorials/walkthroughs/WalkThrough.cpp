@@ -46,6 +46,7 @@ Routine WalkThrough::Ask(std::string_view name, Remark remark) {
 
     // A popup that came between two steps has freed it.
     AllowBackKey(false);
+    if (customer) remark.keepClear.push_back(AreaOf(*customer));
 
     bool isTapped = false;
     Time::SetScale(0);
@@ -63,7 +64,10 @@ Routine WalkThrough::Say(std::string_view name, double wait, Remark remark) {
 
 Routine WalkThrough::ShowOrder(std::string_view name, double wait, std::string_view text) {
     co_await WaitFor(wait, [this] { return customer->IsWaiting(); });
-    co_await Ask(name, {.kind = Remark::Kind::Note, .text = text, .area = AreaOf(*customer->seatTarget->orderBoard)});
+    co_await Ask(name, {.kind = Remark::Kind::Note,
+                        .text = text,
+                        .area = AreaOf(*customer->seatTarget->orderBoard),
+                        .keepClear = AreasOfCustomers()});
 }
 
 Routine WalkThrough::ShowNextOrder(std::string_view name, double wait, Ref<CustomerController> next) {
@@ -72,41 +76,53 @@ Routine WalkThrough::ShowNextOrder(std::string_view name, double wait, Ref<Custo
     co_await ShowOrder(name, wait, "tut_next_order");
 }
 
-Routine WalkThrough::Load(std::string_view name, double wait, Ref<BaseBin> bin) {
-    co_await Say(name, wait, Task("tut_load", bin->id, *bin));
+Routine WalkThrough::Load(std::string_view name, double wait, Ref<BaseBin> bin, const KitchenPiece& into) {
+    co_await Say(name, wait, Task("tut_load", bin->id, *bin, into));
     bin->AddIngredient();
 }
 
-Routine WalkThrough::Start(std::string_view name, double wait, Ref<Machine> machine) {
+Routine WalkThrough::Start(std::string_view name, double wait, Ref<Machine> machine, const KitchenPiece& into) {
     const bool startsItself = dynamic_cast<const DrinkMachine*>(machine.Get());
-    co_await Say(name, wait, Task(startsItself ? "tut_refill" : "tut_start", machine->id, *machine));
+    co_await Say(name, wait, Task(startsItself ? "tut_refill" : "tut_start", machine->id, *machine, into));
     machine->FillIngredent();
 }
 
-Routine WalkThrough::Dispense(std::string_view name, double wait, Ref<Machine> dispenser) {
-    co_await Say(name, wait, Task("tut_dispense", dispenser->foodId, *dispenser));
+Routine WalkThrough::Dispense(std::string_view name, double wait, Ref<Machine> dispenser, const KitchenPiece& into) {
+    co_await Say(name, wait, Task("tut_dispense", dispenser->foodId, *dispenser, into));
     dispenser->ServeFood();
 }
 
-Routine WalkThrough::Unload(std::string_view name, double wait, Ref<Machine> machine, std::string_view text) {
+Routine WalkThrough::Unload(std::string_view name, double wait, Ref<Machine> machine, const KitchenPiece& into) {
+    co_await UnloadWith(name, wait, machine, Task("tut_unload", machine->id, *machine, into));
+}
+
+Routine WalkThrough::ServeFrom(std::string_view name, double wait, Ref<Machine> machine) {
+    co_await UnloadWith(name, wait, machine,
+                        {.text = "tut_serve_from_machine",
+                         .subject = nameKeyOf(machine->id),
+                         .area = AreaOf(*machine),
+                         .keepClear = AreasOfCustomers()});
+}
+
+Routine WalkThrough::UnloadWith(std::string_view name, double wait, Ref<Machine> machine, Remark remark) {
     co_await WaitFor(wait, [machine] { return machine->State() != MachineStates::Working; });
-    co_await Ask(name, Task(text, machine->id, *machine));
+    co_await Ask(name, std::move(remark));
     machine->ServeFood();
 }
 
-Routine WalkThrough::Top(std::string_view name, double wait, Ref<Topping> bin) {
-    co_await Say(name, wait, Task("tut_topping", bin->foodId, *bin));
+Routine WalkThrough::Top(std::string_view name, double wait, Ref<Topping> bin, const KitchenPiece& into) {
+    co_await Say(name, wait, Task("tut_topping", bin->foodId, *bin, into));
     bin->AddIngredient();
 }
 
 Routine WalkThrough::Serve(std::string_view name, double wait, Ref<ServePlateController> plate, std::string_view text) {
     co_await WaitFor(wait, [plate] { return plate->HeldFood() != nullptr; });
-    co_await Ask(name, {.text = text, .area = AreaOf(*plate)});
+    co_await Ask(name, {.text = text, .area = AreaOf(*plate), .keepClear = AreasOfCustomers()});
     plate->ServeFood();
 }
 
-Remark WalkThrough::Task(std::string_view text, int id, const KitchenPiece& piece) const {
-    return {.text = text, .subject = nameKeyOf(id), .area = AreaOf(piece)};
+Remark WalkThrough::Task(std::string_view text, int id, const KitchenPiece& piece, const KitchenPiece& into) const {
+    return {.text = text, .subject = nameKeyOf(id), .area = AreaOf(piece), .keepClear = {AreaOf(into)}};
 }
 
 bool WalkThrough::HasInstantCook() {

@@ -32,21 +32,24 @@ protected:
     /// In the frame in which the level starts.
     virtual void OnLevelStarted() {}
 
-    /// A step that leaves the kitchen alone.
+    /// A step that leaves the kitchen alone. Every page keeps the customer whose order is made in sight; `into` is
+    /// where the tap sends the food, which stays in sight as well.
     Routine Say(std::string_view name, double wait, Remark remark);
     Routine ShowOrder(std::string_view name, double wait, std::string_view text = "tut_order");
     /// Brings in another customer, whose order is made from then on.
     Routine ShowNextOrder(std::string_view name, double wait, Ref<CustomerController> next);
-    Routine Load(std::string_view name, double wait, Ref<BaseBin> bin);
-    Routine Start(std::string_view name, double wait, Ref<Machine> machine);
-    Routine Dispense(std::string_view name, double wait, Ref<Machine> dispenser);
-    Routine Unload(std::string_view name, double wait, Ref<Machine> machine, std::string_view text = "tut_unload");
-    Routine Top(std::string_view name, double wait, Ref<Topping> bin);
+    Routine Load(std::string_view name, double wait, Ref<BaseBin> bin, const KitchenPiece& into);
+    Routine Start(std::string_view name, double wait, Ref<Machine> machine, const KitchenPiece& into);
+    Routine Dispense(std::string_view name, double wait, Ref<Machine> dispenser, const KitchenPiece& into);
+    Routine Unload(std::string_view name, double wait, Ref<Machine> machine, const KitchenPiece& into);
+    /// Unloads a machine that hands its dish to the customer.
+    Routine ServeFrom(std::string_view name, double wait, Ref<Machine> machine);
+    Routine Top(std::string_view name, double wait, Ref<Topping> bin, const KitchenPiece& into);
     Routine Serve(std::string_view name, double wait, Ref<ServePlateController> plate,
                   std::string_view text = "tut_serve");
 
     /// A page that asks for a tap on something, which is called by the name of that id.
-    Remark Task(std::string_view text, int id, const KitchenPiece& piece) const;
+    Remark Task(std::string_view text, int id, const KitchenPiece& piece, const KitchenPiece& into) const;
 
     static bool HasInstantCook();
     /// The wait for a cook that has just begun: a margin longer than it takes.
@@ -56,6 +59,7 @@ private:
     void OnCreate() final;
     Routine Run();
     Routine Ask(std::string_view name, Remark remark);
+    Routine UnloadWith(std::string_view name, double wait, Ref<Machine> machine, Remark remark);
 };
 
 }  // namespace sizzlyn

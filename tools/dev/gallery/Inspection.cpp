@@ -9,8 +9,10 @@
 #include <fmt/ranges.h>
 
 #include "engine/Host.h"
+#include "engine/draw/Art.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Graphic.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
 #include "engine/input/InputRouter.h"
@@ -23,13 +25,19 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "scenes/kit/Style.h"
 #include "scenes/kit/parts/Shade.h"
+#include "scenes/tutorials/TutorPage.h"
 #include "tools/driver/Parallel.h"
 
 namespace sizzlyn {
 namespace {
 
 constexpr Size2i USUAL_SIZE{1920, 1080};
-constexpr Size2i SIZES[] = {USUAL_SIZE, {1024, 768}, {2520, 1080}};
+/// From 4:3 to the ultrawide monitors, which are a little wider than 21:9.
+constexpr Size2i SIZES[] = {USUAL_SIZE, {1024, 768}, {2520, 1080}, {2560, 1080}, {3440, 1440}};
+/// In window pixels.
+constexpr float TOLERANCE = 1;
+/// How far two things may touch before one counts as lying under the other, in window pixels.
+constexpr float OVERLAP = 3;
 
 /// What is wrong, and in which languages or sizes.
 using Faults = std::map<std::string, std::set<std::string>>;
@@ -38,11 +46,77 @@ using Texts = std::map<std::string, std::multiset<std::string>>;
 
 /// What scrolls may lie across the edge, and what is wholly outside has been put away.
 bool IsCutByWindow(const Object& object, const Rect& rect) {
-    constexpr float TOLERANCE = 1;
     const Placement placement = Placement::Of(object);
     const Rect seen = rect.Intersection({Vec2(0), Screen::Size()});
     if (placement.clip || placement.opacity <= 0 || seen.IsEmpty()) return false;
     return glm::any(glm::greaterThan(rect.size - seen.size, Vec2(TOLERANCE)));
+}
+
+Rect Window() {
+    return {Vec2(0), Screen::Size()};
+}
+
+/// What a picture shows of itself, or nothing.
+Rect ShownRect(const Image& image) {
+    const Placement placement = Placement::Of(image.Owner());
+    if (placement.opacity <= 0 || image.color.a <= 0) return {};
+    const Rect rect = image.WindowBounds();
+    return placement.clip ? rect.Intersection(*placement.clip) : rect;
+}
+
+/// Art that reaches past both edges of the window along an axis, as a backdrop or a counter does.
+struct Bleed {
+    Ref<Image> image;
+    glm::bvec2 axes;
+};
+
+glm::bvec2 AxesBledAcross(const Rect& rect, float margin) {
+    return glm::lessThan(rect.min, Vec2(-margin)) && glm::greaterThan(rect.Max(), Screen::Size() + margin);
+}
+
+bool IsRelated(const Object& a, const Object& b) {
+    const auto isBelow = [](const Object* object, const Object& above) {
+        for (; object; object = object->Parent())
+            if (object == &above) return true;
+        return false;
+    };
+    return isBelow(&a, b) || isBelow(&b, a);
+}
+
+/// Whether the picture is solid at both of its edges across the axis. One that fades out there, as rays and glows do,
+/// shows no bare strip where it stops short of the window's edge.
+bool IsSolidAcross(const Image& image, int axis) {
+    constexpr int SAMPLE = 32;
+    constexpr std::uint8_t SEEN = 32;
+    const Art* art = Art::Find(image.ArtName());
+    const std::optional<Bitmap> bitmap = art ? art->Rasterise({SAMPLE, SAMPLE}, 1) : std::nullopt;
+    if (!bitmap) return false;
+    return std::ranges::all_of(std::array{0, SAMPLE - 1}, [&](int edge) {
+        for (int along = 0; along < SAMPLE; ++along) {
+            const int x = axis == 0 ? edge : along, y = axis == 0 ? along : edge;
+            if (bitmap->pixels[static_cast<std::size_t>(y * SAMPLE + x)].a >= SEEN) return true;
+        }
+        return false;
+    });
+}
+
+/// Whether two things overlap by more than `OVERLAP` beyond their corners. The art is round, so two rectangles that
+/// meet only at their corners rarely show one thing over the other.
+bool Overlaps(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    if (!glm::all(glm::greaterThan(both.size, Vec2(OVERLAP)))) return false;
+    const auto isInside = [](const Rect& rect, Vec2 point) {
+        const Vec2 fromMiddle = (point - rect.Centre()) / (rect.size / 2.0f);
+        return glm::dot(fromMiddle, fromMiddle) <= 1;
+    };
+    constexpr int STEPS = 8;
+    for (int i = 0; i <= STEPS; ++i) {
+        for (int j = 0; j <= STEPS; ++j) {
+            const Vec2 point = both.min + both.size * Vec2(i, j) / static_cast<float>(STEPS);
+            if (isInside(a, point) && isInside(b, point)) return true;
+        }
+    }
+    return false;
 }
 
 /// Three letters in a row; a shorter text, such as a language's code, may well be the same in every language.
@@ -103,6 +177,47 @@ public:
         entry.stage(game);
         for (Button* button : FindAll<Button>())
             if (IsReachable(*button) && !Placement::Of(button->Owner()).clip) reachable.emplace_back(button);
+        for (Image* image : FindAll<Image>()) {
+            glm::bvec2 axes = AxesBledAcross(ShownRect(*image), TOLERANCE);
+            for (int axis = 0; axis < 2; ++axis) axes[axis] = axes[axis] && IsSolidAcross(*image, axis);
+            if (glm::any(axes)) bleeds.push_back({image, axes});
+        }
+    }
+
+    /// Art that bleeds past the window's edges at the usual size must do so in every shape, or the window shows bare
+    /// strips beside it.
+    void CheckBleeds() {
+        for (const Bleed& bleed : bleeds) {
+            if (!bleed.image || !bleed.image->IsLive()) continue;
+            const Rect rect = ShownRect(*bleed.image);
+            if (rect.IsEmpty()) continue;
+            if (glm::any(bleed.axes && glm::not_(AxesBledAcross(rect, -TOLERANCE))))
+                Report(bleed.image->Owner(), "stops short of the window's edge");
+        }
+    }
+
+    /// What can be tapped and lies wholly in the window must not lie under another control. Something dragged to the
+    /// window's edge, which is partly out of it, may.
+    void CheckCovered() {
+        std::vector<std::pair<Button*, std::vector<Rect>>> shown;
+        // Unclipped, so that what a scroll view cuts at the window's edge counts as partly out of it.
+        for (Button* button : FindAll<Button>()) shown.emplace_back(button, ShownRectsOf(button->Owner(), false));
+        for (const auto& [below, parts] : shown) {
+            if (!IsReachable(*below)) continue;
+            Rect extent;
+            for (const Rect& part : parts) extent = extent.Union(part);
+            if (extent.IsEmpty() || extent.Intersection(Window()) != extent) continue;
+
+            const Placement placement = Placement::Of(below->Owner());
+            for (const auto& [above, cover] : shown) {
+                if (IsRelated(below->Owner(), above->Owner()) || !placement.IsBehind(Placement::Of(above->Owner())))
+                    continue;
+                const bool isUnder = std::ranges::any_of(parts, [&cover](const Rect& part) {
+                    return std::ranges::any_of(cover, [&part](const Rect& rect) { return Overlaps(part, rect); });
+                });
+                if (isUnder) Report(below->Owner(), fmt::format("lies under {}", above->Owner().Path()));
+            }
+        }
     }
 
     /// Switches through the languages, and keeps what each says at the usual size. Answers whether any words stayed
@@ -153,6 +268,12 @@ public:
         }
     }
 
+    /// A tutorial page's chef and her speech leave its spotlight and what it keeps clear in sight.
+    void CheckGuides() {
+        for (const Ref<GuidePlacement>& placement : FindAll<GuidePlacement>())
+            if (placement->HidesWhatItIsAbout()) Report(placement->Owner(), "hides what it is about behind the guide");
+    }
+
     void Resize(Size2i size) {
         formerRenderers.push_back(std::exchange(Host().renderer, MakeOffscreenRenderer(size)));
         game.Step();
@@ -161,7 +282,7 @@ public:
 private:
     static bool IsReachable(const Button& button) {
         const Vec2 middle = button.WindowArea().Centre();
-        return Rect{Vec2(0), Screen::Size()}.Contains(middle) && InputRouter::TargetAt(middle) == &button;
+        return Window().Contains(middle) && InputRouter::TargetAt(middle) == &button;
     }
 
     void Report(const Object& object, std::string_view fault, std::string_view language = {}) {
@@ -175,6 +296,7 @@ private:
     Driver game;
     Faults& faults;
     std::vector<Ref<Button>> reachable;
+    std::vector<Bleed> bleeds;
 };
 
 /// Answers whether the screen has words that stay the same in every language, and keeps what it says in each.
@@ -185,6 +307,9 @@ bool InspectInPlace(const GalleryEntry& entry, const DriverOptions& options, Fau
     for (const Size2i& size : SIZES) {
         inspector.Resize(size);
         inspector.CheckControls();
+        inspector.CheckBleeds();
+        inspector.CheckCovered();
+        inspector.CheckGuides();
         CheckFrontPopup(faults);
         Localization::Get().SetLanguage(ENGLISH);
         hasSameWords |= inspector.CheckLanguages(byLanguage);

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/Skeleton.h"
 #include "engine/widgets/Carousel.h"
 #include "foundation/data/content/ItemType.h"
 #include "foundation/data/content/RewardItem.h"
@@ -160,6 +161,20 @@ void ShowCelebration(Object& canvas) {
     AddSpinner(popup, {600, 100});
 }
 
+/// Every look of customer side by side, in two rows, each in the clip given.
+template <const std::string_view& Clip>
+void ShowCustomers(Object& canvas) {
+    constexpr int FIRST_LOOK = 100, LOOKS = 14, PER_ROW = 7;
+    constexpr float SPACING = 260, TOP_ROW_Y = 120, ROW_HEIGHT = 470;
+    for (int index = 0; index < LOOKS; ++index) {
+        const Vec2 at((index % PER_ROW - (PER_ROW - 1) / 2.0f) * SPACING, TOP_ROW_Y - index / PER_ROW * ROW_HEIGHT);
+        Object& customer = AddGroup(canvas, "Customer" + std::to_string(FIRST_LOOK + index), {at.x, at.y});
+        customer.Add<Skeleton>("customer", Clip).SetSkin(std::to_string(FIRST_LOOK + index));
+    }
+}
+
+constexpr std::string_view IDLE = "idle", HAPPY = "happy", FRUSTRATED = "frustrating";
+
 /// A picture of something in front of the title street.
 GalleryEntry OverStreet(std::string name, void (*build)(Object& canvas)) {
     return {std::move(name), [build](Driver& game) {
@@ -179,6 +194,9 @@ GalleryEntries KitGallery() {
         OverStreet("kit", ShowWidgets),
         OverStreet("kit_spotlight", ShowSpotlight),
         OverStreet("kit_celebration", ShowCelebration),
+        OverStreet("kit_customers", ShowCustomers<IDLE>),
+        OverStreet("kit_customers_happy", ShowCustomers<HAPPY>),
+        OverStreet("kit_customers_frustrated", ShowCustomers<FRUSTRATED>),
         OverStreet("kit_quit", [](Object& canvas) { AddQuitPanel(canvas).OnShow(); }),
         OverStreet("kit_no_internet", [](Object& canvas) { AddNoInternetPanel(canvas); }),
         OverStreet("kit_internet_warning", [](Object&) { UIController::instance->SpawnInternetWarning(); }),

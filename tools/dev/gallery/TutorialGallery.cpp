@@ -1,6 +1,8 @@
-#include <map>
+#include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/draw/Screen.h"
 #include "engine/scene/Find.h"
@@ -8,12 +10,15 @@
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/content/ItemType.h"
 #include "foundation/data/content/TutorialScene.h"
+#include "platform/base/Log.h"
 #include "scenes/kit/parts/TapFence.h"
 #include "scenes/kitchens/Kitchen.h"
 #include "tools/dev/gallery/Areas.h"
 #include "tools/driver/MenuStaging.h"
 #include "tools/driver/OpenLevel.h"
+#include "tools/driver/Parallel.h"
 #include "tutorials/events/EventManager.h"
+#include "tutorials/walkthroughs/WalkThrough.h"
 
 namespace sizzlyn {
 namespace {
@@ -25,20 +30,54 @@ void AwaitPage(Driver& game) {
     game.Advance(SETTLING_SECONDS);
 }
 
-void TurnPage(Driver& game) {
+void TapPage(Driver& game) {
     const View view = game.Look();
     game.Tap(view.AtPath("Page/Hole") ? view.AtPath("Page/Hole")->rect.Centre() : Vec2(1));
+}
+
+void TurnPage(Driver& game) {
+    TapPage(game);
     AwaitPage(game);
 }
 
-void StageStep(Driver& game, LevelId level, int step) {
+void OpenWalkThrough(Driver& game, LevelId level) {
     DataController::instance->LoadLocalData();
     for (int id = 1; id < level.id; ++id) DataController::instance->SetLevelState(level.chapter, id, 3);
     DataController::instance->AddItem(ItemType::IceCream, 3);
     DataController::instance->AddItem(ItemType::Pudding, 3);
     OpenTutorial(game, level);
+}
+
+void StageStep(Driver& game, LevelId level, int step) {
+    OpenWalkThrough(game, level);
     AwaitPage(game);
     for (int i = 1; i < step; ++i) TurnPage(game);
+}
+
+/// How many pages the walk-through of each tutorial scene shows, in the order of `TutorialScene::All`. They depend on
+/// the kitchen, so each is followed to its end once, one after the other in a process of their own.
+std::vector<int> PageCounts() {
+    const std::vector<JobResult> results = ForEachInParallel(1, [](std::size_t) {
+        Log::SetConsoleLevel(Log::Level::Error);
+        Driver game({});
+        std::vector<int> counts;
+        for (const TutorialScene& scene : TutorialScene::All()) {
+            int& count = counts.emplace_back(0);
+            if (!FindKitchen(scene.level.chapter)) continue;
+            OpenWalkThrough(game, scene.level);
+            while (Find<WalkThrough>() && game.AdvanceUntil([] { return Time::Scale() == 0; })) {
+                ++count;
+                TapPage(game);
+            }
+        }
+        return fmt::format("{}", fmt::join(counts, " "));
+    });
+    if (!results.at(0).succeeded) throw DriverError("the walk-throughs could not be followed: " + results[0].text);
+
+    std::vector<int> counts;
+    std::istringstream words(results[0].text);
+    for (int count = 0; words >> count;) counts.push_back(count);
+    return counts;
 }
 
 /// A level of the first restaurant that is under way, in which only the event of that name is still to come.
@@ -127,13 +166,11 @@ GalleryEntries TutorialGallery() {
         {"tutorial_event_violation", [](Driver& game) { StageBurn(game, "Violation1", ForbidsBurning); }},
     };
 
-    // Every step of the first restaurant's walk-throughs, by level; of the others, the third.
-    const std::map<int, int> firstStepCounts{{1, 6}, {8, 5}, {10, 3}, {13, 1}};
-    for (const TutorialScene& scene : TutorialScene::All()) {
-        const LevelId level = scene.level;
-        if (!FindKitchen(level.chapter)) continue;
-        const bool isFirst = level.chapter == 1;
-        for (int step = isFirst ? 1 : 3; step <= (isFirst ? firstStepCounts.at(level.id) : 3); ++step) {
+    // Every page of every walk-through.
+    const std::vector<int> pageCounts = PageCounts();
+    for (std::size_t index = 0; index < TutorialScene::All().size(); ++index) {
+        const LevelId level = TutorialScene::All()[index].level;
+        for (int step = 1; step <= pageCounts.at(index); ++step) {
             entries.push_back({fmt::format("tutorial_{:02}_{:02}_step_{}", level.chapter, level.id, step),
                                [level, step](Driver& game) { StageStep(game, level, step); }});
         }

@@ -42,7 +42,7 @@ KitchenPlan BreakfastCafe() {
                  .makes = TEA,
                  .at = {-6.9f, -2.2f},
                  .slots = Row(1.3f, {0, -0.6f}),
-                 .workTimes = {5, 6, 6},
+                 .workTimes = {5, 5, 5},
                  .workAt = {0, -0.6f},
                  .liquid = Color::Hex(0xc9742e)},
                 {.kind = IngredientHolder, .makes = TOAST, .to = {OVEN}, .at = {5.0f, -4.4f}},

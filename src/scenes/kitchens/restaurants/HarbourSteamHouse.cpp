@@ -49,7 +49,7 @@ KitchenPlan HarbourSteamHouse() {
                  .makes = COCKTAIL,
                  .at = {-7.4f, -2},
                  .slots = Row(1.2f, {0, -0.55f}),
-                 .workTimes = {5, 6, 6},
+                 .workTimes = {5, 5, 5},
                  .workAt = {0, -0.55f},
                  .liquid = Color::Hex(0x3fc8f0)},
                 {.kind = CrabMachineLevelController,

@@ -52,7 +52,7 @@ KitchenPlan RooftopSteakhouse() {
                  .makes = COCKTAIL,
                  .at = {7.6f, -2.05f},
                  .slots = Row(1.05f, {0, -0.65f}),
-                 .workTimes = {5, 6, 6},
+                 .workTimes = {5, 5, 5},
                  .workAt = {0, -0.65f},
                  .liquid = Color::Hex(0xff8a4a)},
                 {.kind = OvenMachineController,

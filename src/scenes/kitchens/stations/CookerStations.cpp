@@ -68,13 +68,12 @@ void AddLids(const StationBuilder& station, const std::vector<ClipAlias>& clips)
 
 /// A cover for each slot. Where upgrades move the slots there is no room for them, and they are blank.
 std::vector<Ref<Object>> AddCovers(const StationBuilder& station) {
-    std::vector<Ref<Object>> covers;
     for (int i = 0; i < station.SlotCount(); ++i) {
         Image& lock = AddLock(station.root, station.SlotPosition(i));
         lock.SetEnabled(station.HasFixedPlaces());
-        covers.emplace_back(lock.Owner());
+        station.built.covers.emplace_back(lock.Owner());
     }
-    return covers;
+    return station.built.covers;
 }
 
 /// The same for cookers that stay in the scene while they are not in use.
@@ -82,6 +81,7 @@ template <class Cooker>
 void AddLocks(const StationBuilder& station, const std::vector<Ref<Cooker>>& cookers) {
     for (int i = 0; i < std::ssize(cookers); ++i) {
         cookers[i]->locked = AddLock(cookers[i]->Owner(), Vec2(0));
+        station.built.covers.emplace_back(cookers[i]->locked->Owner());
         if (i < station.Count()) continue;
         cookers[i]->tapArea->SetEnabled(false);
         if (!station.HasFixedPlaces()) cookers[i]->Owner().opacity = 0;

@@ -62,7 +62,10 @@ void StationBuilder::Build() const {
     }
     const Rect body = BodyArea();
     built.tapOffset = body.Centre() + Vec2(0, body.size.y / 2 - BODY_TAP_INSET);
-    root.SetActive(Equipment::IsMachineUnlocked(plan.id));
+    // Locked for the level, a station with padlocks on its places stays under all of them, none of its machines in
+    // use; any other is left out.
+    const bool isUnderLocks = !built.covers.empty() && HasFixedPlaces();
+    root.SetActive(Equipment::IsMachineUnlocked(plan.id) || isUnderLocks);
 }
 
 const BuiltStation& StationBuilder::Other(int id) const {
