@@ -173,7 +173,7 @@ void ShowCustomers(Object& canvas) {
     }
 }
 
-constexpr std::string_view IDLE = "idle", HAPPY = "happy", FRUSTRATED = "frustrating";
+constexpr std::string_view IDLE = "idle", HAPPY = "happy", DISCOMFORT = "discomfort", FRUSTRATED = "frustrating";
 
 /// A picture of something in front of the title street.
 GalleryEntry OverStreet(std::string name, void (*build)(Object& canvas)) {
@@ -196,6 +196,7 @@ GalleryEntries KitGallery() {
         OverStreet("kit_celebration", ShowCelebration),
         OverStreet("kit_customers", ShowCustomers<IDLE>),
         OverStreet("kit_customers_happy", ShowCustomers<HAPPY>),
+        OverStreet("kit_customers_uneasy", ShowCustomers<DISCOMFORT>),
         OverStreet("kit_customers_frustrated", ShowCustomers<FRUSTRATED>),
         OverStreet("kit_quit", [](Object& canvas) { AddQuitPanel(canvas).OnShow(); }),
         OverStreet("kit_no_internet", [](Object& canvas) { AddNoInternetPanel(canvas); }),
