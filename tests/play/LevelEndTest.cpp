@@ -251,18 +251,25 @@ INSTANTIATE_TEST_SUITE_P(Each, ContinueRoads,
                                          std::pair{"BuyOrWatchAdsItemPanel::OnClickBuyAndUseItem", 0},
                                          std::pair{"BuyOrWatchAdsItemPanel::OnClickWatchAds", 0}));
 
-TEST_F(LevelEnd, AVideoThatPaysBeforeItIsClosedHoldsThePauseOffUntilItGoes) {
+TEST_F(LevelEnd, AVideoThatPaysBeforeItIsClosedKeepsTheLevelFrozenUntilItGoes) {
     EagerAds& ads = Spawn<EagerAds>();
     ads.staysAfterPaying = true;
     Open();
     Press("BuyOrWatchAdsItemPanel::OnClickWatchAds");
-    ASSERT_TRUE(AdvanceUntil([this] { return Game().isPlaying; }));
-
+    const float playTime = Game().run.playTime;
+    // Longer than the warm-up after a continue.
+    Advance(5);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(Game().isPlaying);
+    EXPECT_EQ(Game().run.playTime, playTime);
     engine.SetPaused(true);
     engine.SetPaused(false);
-    EXPECT_EQ(Time::Scale(), 1);
+    Advance(0.5);
+    EXPECT_FALSE(Shows("PausePanel"));
+
     ads.video->DestroyObject();
-    Step();
+    ASSERT_TRUE(AdvanceUntil([this] { return Game().isPlaying; }));
+    EXPECT_GT(Game().run.bonusTime, 0);
     engine.SetPaused(true);
     EXPECT_EQ(Time::Scale(), 0);
 }

@@ -1,4 +1,5 @@
 #include "engine/scene/Find.h"
+#include "play/LevelServices.h"
 #include "play/customers/SeatController.h"
 #include "play/effects/ComboBarController.h"
 #include "play/effects/Flight.h"
@@ -216,6 +217,26 @@ TEST_F(Serving, TheHandComesAfterEightIdleSecondsAndGoesAtATouch) {
     Advance(0.4);
     EXPECT_TRUE(Find<InstructionController>());
     Tap(Vec2(5, 500));
+    EXPECT_FALSE(Find<InstructionController>());
+}
+
+TEST_F(Serving, NoHandStaysOverThePauseOrAContinueOffer) {
+    Data().SetLevelState(1, 2, 1);
+    level.limit[0] = 12;
+    Spawn<StillMachine>(BUN, MachineStates::Completed);
+    Open();
+    Advance(8.2);
+    ASSERT_TRUE(Find<InstructionController>());
+
+    Game().OnClickPause();
+    Advance(1);
+    EXPECT_FALSE(Find<InstructionController>());
+    Back();
+    Advance(0.5);
+    ASSERT_TRUE(Find<InstructionController>()) << "the back key is no touch";
+
+    ASSERT_TRUE(AdvanceUntil([] { return Find<IContinueOffer>() != nullptr; }));
+    Advance(1);
     EXPECT_FALSE(Find<InstructionController>());
 }
 

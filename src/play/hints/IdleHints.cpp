@@ -1,5 +1,6 @@
 #include "play/hints/IdleHints.h"
 
+#include "engine/core/Time.h"
 #include "foundation/data/DataController.h"
 #include "play/customers/CustomerController.h"
 #include "play/customers/CustomerFactory.h"
@@ -22,7 +23,9 @@ void IdleHints::OnStart() {
 }
 
 void IdleHints::ShowHand() {
-    if (!timer.IsIdle() || gameController->isEndGame) {
+    // A frozen game counts no idle time, and a hand that was showing when it froze does not stay over the pause panel
+    // or a continue offer either.
+    if (!timer.IsIdle() || gameController->isEndGame || Time::Scale() == 0) {
         instructionController->TurnOff();
     } else if (!instructionController->IsShown()) {
         CanEnableInstructionHand();

@@ -91,6 +91,8 @@ Routine GameController::GameLoop() {
         continuesTaken = run.itemUsed;
         co_await Play();
         if (!run.IsWon() && run.itemUsed < LevelRun::MAX_CONTINUES && itemPanel->CanOffer()) co_await OfferContinue();
+        // A video that has paid for the continue may still be on screen, and the level must not run behind it.
+        if (showingAds.IsRunning()) co_await showingAds.Finished();
         Time::SetScale(1);
     } while (run.itemUsed > continuesTaken);
 

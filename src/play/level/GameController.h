@@ -53,7 +53,8 @@ public:
     bool isPuddingActive = false;
     /// An ad or a hint panel is up, so leaving the app does not open the pause panel.
     bool isShowAds = false;
-    /// Clears `isShowAds` once `isAdOnScreen` answers false, which it is asked at once and then every frame.
+    /// Clears `isShowAds` once `isAdOnScreen` answers false, which it is asked at once and then every frame. A level
+    /// that a continue offer froze stays frozen until then.
     void EndShowAds(std::function<bool()> isAdOnScreen);
 
     /// How often the level had been won when it began.

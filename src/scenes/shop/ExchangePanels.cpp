@@ -112,7 +112,8 @@ BuyOrWatchAdsItemPanel& AddContinuePanel(Object& parent) {
                    {.text = 0, .icon = "icons/ruby", .onClick = Call<&Offer::ShowPackInGame>(offer)});
     offer.rubyText = rubies.label;
     offer.rubyBar = rubies.icon->Owner();
-    SetUpZoneOffer(panel.Add<ZoneOfferGamePlay>(), panel, {Anchors::RIGHT, 120, 0});
+    // On the frame's edge, so that it plainly belongs to the popup rather than to the kitchen behind it.
+    SetUpZoneOffer(panel.Add<ZoneOfferGamePlay>(), panel, {Anchors::RIGHT, 10, 0});
     return offer;
 }
 

@@ -10,16 +10,21 @@
 
 #include "engine/Host.h"
 #include "engine/draw/Art.h"
+#include "engine/draw/DrawOrder.h"
+#include "engine/draw/Graphic.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
 #include "engine/input/InputRouter.h"
+#include "engine/input/TapBlocker.h"
 #include "engine/scene/Find.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/widgets/Label.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "scenes/kit/Style.h"
+#include "scenes/kit/parts/Shade.h"
 #include "scenes/tutorials/TutorPage.h"
 #include "tools/driver/Parallel.h"
 
@@ -116,6 +121,54 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 /// Three letters in a row; a shorter text, such as a language's code, may well be the same in every language.
 const std::regex WORD("[A-Za-z]{3}");
+
+bool IsWithin(const Object& object, const Object& ancestor) {
+    for (const Object* at = &object; at; at = at->Parent())
+        if (at == &ancestor) return true;
+    return false;
+}
+
+/// The frontmost popup's or spotlight's shade, unless nothing in the popups' layer is shaded. What sits below that
+/// layer on purpose, such as a restaurant's detail panel, leaves what is above it in view.
+std::vector<Placed<Graphic>>::const_iterator FrontShade(const std::vector<Placed<Graphic>>& graphics) {
+    const auto shade = std::ranges::find_if(graphics.rbegin(), graphics.rend(), [](const Placed<Graphic>& placed) {
+        return dynamic_cast<const Kit::Shade*>(placed.component) && placed.placement.opacity > 0 &&
+               placed.placement.layer >= Kit::Layer::POPUP;
+    });
+    return shade == graphics.rend() ? graphics.end() : std::prev(shade.base());
+}
+
+/// What lies in front of the frontmost popup's dim must be that popup's own: nothing behind it may show through it or
+/// take a tap, and a popup opened over another without a dim of its own shows up as drawn over the one below.
+void CheckFrontPopup(Faults& faults) {
+    const auto graphics = InDrawOrder<Graphic>();
+    const auto shade = FrontShade(graphics);
+    if (shade == graphics.end()) return;
+
+    // A shade may be deepened by another within it.
+    const Object* dim = &shade->component->Owner();
+    while (dim->Parent() && dim->Parent()->Get<Kit::Shade>()) dim = dim->Parent();
+    const Object& popup = *dim->Parent();
+    const auto report = [&](const Object& object, std::string_view fault) {
+        faults[fmt::format("{} {} {}", object.Path(), fault, popup.Path())].insert(
+            fmt::format("{}x{}", Screen::Size().x, Screen::Size().y));
+    };
+
+    // Effects, the loading screen and ads stand above the popups on purpose.
+    for (auto front = std::next(shade); front != graphics.end(); ++front)
+        if (front->placement.opacity > 0 && front->placement.layer < Kit::Layer::EFFECT &&
+            !IsWithin(front->component->Owner(), popup))
+            report(front->component->Owner(), "is drawn over the popup");
+
+    // Only what comes after the shade's own blocker could take a tap.
+    const auto targets = InDrawOrder<PointerTarget>();
+    const auto blocker = std::ranges::find_if(
+        targets, [dim](const Placed<PointerTarget>& placed) { return &placed.component->Owner() == dim; });
+    if (blocker == targets.end()) return;
+    for (auto front = std::next(blocker); front != targets.end(); ++front)
+        if (!dynamic_cast<const TapBlocker*>(front->component) && !IsWithin(front->component->Owner(), popup))
+            report(front->component->Owner(), "takes taps over the popup");
+}
 
 /// One gallery entry, staged in one language, whose window and language are then changed in place.
 class Inspector {
@@ -257,6 +310,7 @@ bool InspectInPlace(const GalleryEntry& entry, const DriverOptions& options, Fau
         inspector.CheckBleeds();
         inspector.CheckCovered();
         inspector.CheckGuides();
+        CheckFrontPopup(faults);
         Localization::Get().SetLanguage(ENGLISH);
         hasSameWords |= inspector.CheckLanguages(byLanguage);
     }
