@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/Host.h"
@@ -20,6 +21,7 @@
 #include "tests/support/Journey.h"
 #include "tests/support/RecordedAnalytics.h"
 #include "tools/dev/bot/Bot.h"
+#include "tools/dev/gallery/Gallery.h"
 #include "tools/driver/OpenLevel.h"
 #include "tutorials/events/EventManager.h"
 #include "tutorials/walkthroughs/WalkThrough.h"
@@ -156,6 +158,39 @@ TEST_P(EveryWalkThrough, LeadsToAWinWithEveryUpgradeInstantCookAndTheEventsStill
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryWalkThrough, testing::ValuesIn(CookingLessons()),
                          [](const auto& info) { return std::string(info.param.sceneName); });
+
+/// The gallery's pictures of the walk-throughs, which are listed before the test's own game is up: the gallery follows
+/// each walk-through in a process of its own to find its pages.
+class WalkThroughPictures : public WalkThroughs {
+protected:
+    static void SetUpTestSuite() { entries = GalleryEntriesNamed("tutorial_"); }
+
+    static std::vector<const GalleryEntry*> PicturesOf(LevelId level) {
+        const std::string prefix = fmt::format("tutorial_{:02}_{:02}_step_", level.chapter, level.id);
+        std::vector<const GalleryEntry*> pictures;
+        for (const GalleryEntry& entry : entries)
+            if (entry.name.starts_with(prefix)) pictures.push_back(&entry);
+        return pictures;
+    }
+
+    static inline GalleryEntries entries;
+};
+
+TEST_F(WalkThroughPictures, ShowEachPageOnceAndNothingAfterTheLast) {
+    // The last picture of a walk-through is of its last page. They come in the order of their pages.
+    const std::vector<const GalleryEntry*> first = PicturesOf(TutorialScene::All().front().level);
+    ASSERT_THAT(first, testing::Not(testing::IsEmpty()));
+    first.back()->stage(game);
+    EXPECT_EQ(Follow().waits.size(), 1);
+
+    // With the boosters whose walk-throughs spend one.
+    Data().AddItem(ItemType::IceCream, 3);
+    Data().AddItem(ItemType::Pudding, 3);
+    for (const TutorialScene& scene : TutorialScene::All()) {
+        Open(scene.level);
+        EXPECT_EQ(PicturesOf(scene.level).size(), Follow().waits.size()) << scene.sceneName;
+    }
+}
 
 TEST_F(WalkThroughs, ANewPlayerIsLedThroughTheFirstOrderOnTime) {
     game.TapAction("LoginController::OnBtnPlayClick");

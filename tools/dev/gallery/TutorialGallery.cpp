@@ -1,3 +1,4 @@
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -25,8 +26,9 @@ namespace {
 
 constexpr double SETTLING_SECONDS = 0.7;
 
+/// Lets a popup or page that froze the game come into view.
 void AwaitPage(Driver& game) {
-    game.AdvanceUntil([] { return Time::Scale() == 0; });
+    if (!game.AdvanceUntil([] { return Time::Scale() == 0; })) throw DriverError("no page came");
     game.Advance(SETTLING_SECONDS);
 }
 
@@ -48,10 +50,34 @@ void OpenWalkThrough(Driver& game, LevelId level) {
     OpenTutorial(game, level);
 }
 
-void StageStep(Driver& game, LevelId level, int step) {
+/// Whether the walk-through holds the game behind one of its pages.
+bool ShowsPage() {
+    return Find<WalkThrough>() && Time::Scale() == 0;
+}
+
+/// Opens the level's walk-through and turns its pages as a player does, each once it has come into view, until page
+/// `upTo` is in view or the walk-through is over. Answers the number of the last page shown.
+///
+/// A page counts once it has been turned: one that came up where the player was tapping takes no tap until it has
+/// opened, and counting the frames in which it holds the game would count it many times over.
+int FollowWalkThrough(Driver& game, LevelId level, int upTo = std::numeric_limits<int>::max()) {
     OpenWalkThrough(game, level);
-    AwaitPage(game);
-    for (int i = 1; i < step; ++i) TurnPage(game);
+    for (int page = 1;; ++page) {
+        if (!game.AdvanceUntil([] { return !Find<WalkThrough>() || ShowsPage(); }))
+            throw DriverError(fmt::format("page {} did not come", page));
+        if (!ShowsPage()) return page - 1;
+        game.Advance(SETTLING_SECONDS);
+        if (page == upTo) return page;
+
+        TapPage(game);
+        if (!game.AdvanceUntil([] { return !ShowsPage(); }, SETTLING_SECONDS))
+            throw DriverError(fmt::format("page {} did not turn", page));
+    }
+}
+
+void StageStep(Driver& game, LevelId level, int step) {
+    if (FollowWalkThrough(game, level, step) != step)
+        throw DriverError(fmt::format("the walk-through is over before page {}", step));
 }
 
 /// How many pages the walk-through of each tutorial scene shows, in the order of `TutorialScene::All`. They depend on
@@ -61,15 +87,8 @@ std::vector<int> PageCounts() {
         Log::SetConsoleLevel(Log::Level::Error);
         Driver game({});
         std::vector<int> counts;
-        for (const TutorialScene& scene : TutorialScene::All()) {
-            int& count = counts.emplace_back(0);
-            if (!FindKitchen(scene.level.chapter)) continue;
-            OpenWalkThrough(game, scene.level);
-            while (Find<WalkThrough>() && game.AdvanceUntil([] { return Time::Scale() == 0; })) {
-                ++count;
-                TapPage(game);
-            }
-        }
+        for (const TutorialScene& scene : TutorialScene::All())
+            counts.push_back(FindKitchen(scene.level.chapter) ? FollowWalkThrough(game, scene.level) : 0);
         return fmt::format("{}", fmt::join(counts, " "));
     });
     if (!results.at(0).succeeded) throw DriverError("the walk-throughs could not be followed: " + results[0].text);
