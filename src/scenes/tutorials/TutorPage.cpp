@@ -123,8 +123,10 @@ float GuidePlacement::Covered(const Stand& stand, std::span<const Rect> clear) c
 }
 
 std::array<Vec2, 2> GuidePlacement::Range(float scale, Vec2 window) const {
+    // A margin from every edge, but the chef may stand on the bottom one.
     const Rect whole = figure.chef.Union(figure.bubble);
-    return {-window / 2.0f + WINDOW_MARGIN - whole.min * scale, window / 2.0f - WINDOW_MARGIN - whole.Max() * scale};
+    const Vec2 lowest(whole.min.x, std::min(figure.bubble.min.y, figure.chef.min.y + FEET));
+    return {-window / 2.0f + WINDOW_MARGIN - lowest * scale, window / 2.0f - WINDOW_MARGIN - whole.Max() * scale};
 }
 
 GuidePlacement::Stand GuidePlacement::StandFor(Vec2 near, std::span<const Rect> clear, Vec2 window) const {

@@ -24,7 +24,7 @@ public:
     };
     /// A small chef on the left of a bubble that points at the hole.
     static constexpr Figure BESIDE_HOLE{{{-720, -225}, {300, 410}}, {{-415, -200}, {830, 330}}};
-    /// The chef at full height beside a wider bubble, when she has the stage to herself.
+    /// The chef at full height beside a wider bubble, as a page with nothing to point at lays her out.
     static constexpr Figure ON_STAGE{{{-1005, -490}, {530, 745}}, {{-505, -235}, {970, 400}}};
 
     GuidePlacement(SpotArea area, std::vector<SpotArea> keepClear, const Kit::SpotlightParts& spotlight,
@@ -47,6 +47,8 @@ private:
 
     static constexpr float SCALES[] = {1, 0.85f, 0.7f};
     static constexpr float WINDOW_MARGIN = 20, GAP = 30, HAND_LENGTH = 110, GRID = 40;
+    /// How far past the bottom margin the chef's room may reach, so that she stands on the window's edge.
+    static constexpr float FEET = 25;
 
     void OnLateUpdate() override;
     /// The hand comes from below on the right, unless the window ends there.
@@ -58,6 +60,7 @@ private:
     float Covered(const Stand& stand, std::span<const Rect> clear) const;
     /// The lowest and the highest middle at which all of her is in the window at that scale.
     std::array<Vec2, 2> Range(float scale, Vec2 window) const;
+    /// On a page without a hole the place she was given, where that hides nothing; otherwise the best stand.
     Stand StandFor(Vec2 near, std::span<const Rect> clear, Vec2 window) const;
     Stand BestStand(Vec2 near, std::span<const Rect> clear, Vec2 window) const;
 

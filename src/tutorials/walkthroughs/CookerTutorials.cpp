@@ -25,7 +25,7 @@ void ReportFirstPlay() {
 Routine FirstPlayTutorial::Steps() {
     co_await Seconds(0.5);
     ReportFirstPlay();
-    // She greets the guest, who comes in as she speaks.
+    // The greeting speaks of the first guest, whom it lights.
     co_await Say("OnClickCharacterPanel", 0,
                  {.kind = Remark::Kind::Greeting, .text = "tut_welcome", .area = AreaOf(*customer)});
     co_await ShowOrder("OnClickOrderTut", 1, "tut_first_order");
