@@ -334,14 +334,28 @@ TEST_F(AccountThreadedTest, DeletingErasesTheCloudCopyAndTheDeviceButOnlyOnline)
     EXPECT_EQ(Save().gameData.userID, "");
 }
 
-TEST_F(AccountThreadedTest, ADeletionThatTheCloudDidNotConfirmErasesNothing) {
+TEST_F(AccountThreadedTest, ADeletionThatTheCloudDidNotConfirmErasesNothingAndSaysSo) {
     GiveAnnACloudCopy();
+    Prefs().SetInt("rating", 5);
+    game->LoadScene(SceneNames::LOGIN);
+    Template<Popup>(AddDeleteAccountPanel).Instantiate(*FindObject("OverlayCanvas"));
     server.reset();
-    DatabaseController::instance->DeleteAccount();
-    game->Advance(1);
+    game->TapAction("ClearAllDataController::OnClickYes");
+    ASSERT_TRUE(game->AdvanceUntil([&] { return game->Look().AtPath("DeleteFailOverlay"); }, 1));
     errors.Expect("can't delete data");
+    EXPECT_TRUE(game->Look().WithText(
+        "We could not erase your copy in the cloud, so nothing was erased. Please try again later."));
     EXPECT_EQ(Save().Gold(), 500);
     EXPECT_EQ(GetLoginType(), LoginType::SignedIn);
+    EXPECT_TRUE(Prefs().HasKey("rating"));
+    EXPECT_TRUE(Files::Exists(phone / DataController::FILE_NAME));
+
+    // Behind the notice, the question waits for another try.
+    game->TapAction("NoticePanel::OnClickClose");
+    game->Advance(1);
+    EXPECT_FALSE(game->Look().AtPath("DeleteFailOverlay"));
+    EXPECT_TRUE(game->Look().TappableFor("ClearAllDataController::OnClickYes"));
+    EXPECT_EQ(game->Look().scene, SceneNames::LOGIN);
 
     DatabaseController::instance->LogOutFacebook();
     DatabaseController::instance->DeleteAccount();

@@ -322,6 +322,8 @@ Routine DatabaseController::RemoveRecord(std::string user) {
     } else if (result.status == CloudStatus::Failed) {
         Log::Error("can't delete data");
         Log::Info("{}", result.error);
+        // The question stays up behind the notice, for another try.
+        SpawnDeleteFailOverlay();
     }
 }
 
