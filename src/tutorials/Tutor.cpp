@@ -6,7 +6,6 @@
 #include "engine/Host.h"
 #include "engine/scene/Template.h"
 #include "foundation/ui/AudioController.h"
-#include "foundation/ui/panels/Popup.h"
 #include "foundation/ui/panels/UIController.h"
 #include "platform/analytics/Analytics.h"
 
@@ -14,11 +13,7 @@ namespace sizzlyn {
 
 void Tutor::Show(const Remark& remark, Action onTap) {
     HidePage();
-    BuildWhole([&] {
-        page = pagePrefab(Owner(), remark, std::move(onTap));
-        // A page often comes up just where the player was tapping in the kitchen.
-        ShieldWhileOpening(*page);
-    });
+    BuildWhole([&] { page = pagePrefab(Owner(), remark, std::move(onTap)); });
 }
 
 void Tutor::PlayOpeningSound() const {

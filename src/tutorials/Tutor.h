@@ -13,12 +13,13 @@ namespace sizzlyn {
 /// What every walk-through and tutorial popup is: something that shows the player one page at a time.
 class Tutor : public Component {
 public:
-    /// Builds a page under the given object.
+    /// Builds a page under the given object. A page often comes up just where the player was tapping, so it takes no
+    /// tap until it has come into view.
     std::function<Object&(Object&, const Remark&, Action onTap)> pagePrefab;
     std::string_view popUpClip;
 
 protected:
-    /// Takes the place of the page before, and takes no tap until it has come into view.
+    /// Takes the place of the page before.
     void Show(const Remark& remark, Action onTap);
     /// The sound of a popup, which is heard as it opens, even when its page waits.
     void PlayOpeningSound() const;

@@ -68,6 +68,22 @@ TEST_F(RoutineTest, SwitchingOffEndsARoutineForGoodButLetsItFinishItsStep) {
     EXPECT_EQ(actor.said, "bye");
 }
 
+TEST_F(RoutineTest, ARoutineThatRunsOnOutlivesSwitchingOffButNotAStopOrItsComponent) {
+    actor.StartRoutine(actor.Say('a', Seconds(0.2)), WhileOff::RunsOn);
+    actor.StartRoutine(actor.Say('x', Seconds(0.2)));
+    actor.Owner().SetActive(false);
+    actor.StartRoutine(actor.Say('b', Seconds(0.3)), WhileOff::RunsOn);
+    Advance(1);
+    EXPECT_EQ(actor.said, "ab");
+
+    actor.StartRoutine(actor.Say('c', Seconds(0.2)), WhileOff::RunsOn);
+    actor.StopAllRoutines();
+    actor.StartRoutine(actor.Say('d', Seconds(0.2)), WhileOff::RunsOn);
+    actor.DestroyObject();
+    Advance(1);
+    EXPECT_EQ(actor.said, "ab");
+}
+
 TEST_F(RoutineTest, AnExceptionEndsTheWholeChainAndIsLogged) {
     actor.StartRoutine(actor.After(actor.Fail()));
     Step(3);

@@ -39,19 +39,19 @@ DataController& Save() {
     return *DataController::instance;
 }
 
-/// A keyring that keeps what an earlier launch stored, and hands it over only when the test lets it answer.
-class LateKeyring final : public ISecrets {
+/// A keyring that keeps what is stored in it across launches, but hands nothing over while it is locked.
+class LockableKeyring final : public ISecrets {
 public:
-    explicit LateKeyring(std::shared_ptr<ISecrets> kept) : kept(std::move(kept)) {}
+    explicit LockableKeyring(std::shared_ptr<ISecrets> kept) : kept(std::move(kept)) {}
 
     std::optional<std::string> Get(std::string_view key) const override {
-        return hasAnswered ? kept->Get(key) : std::nullopt;
+        return isLocked ? std::nullopt : kept->Get(key);
     }
-    bool HasRecalled() const override { return hasAnswered; }
+    bool EndsWithTheGame() const override { return false; }
     void Set(std::string_view key, std::string_view secret) override { kept->Set(key, secret); }
     void Erase(std::string_view key) override { kept->Erase(key); }
 
-    std::atomic<bool> hasAnswered = false;
+    std::atomic<bool> isLocked = true;
 
 private:
     std::shared_ptr<ISecrets> kept;
@@ -282,17 +282,27 @@ TEST_F(AccountThreadedTest, ASignInThatTheDeviceCouldNotKeepIsShownAsSignedOutUn
     EXPECT_EQ(CloudGold("Ann"), 901);
 }
 
-TEST_F(AccountThreadedTest, AKeyringThatAnswersLateKeepsTheSignIn) {
+TEST_F(AccountThreadedTest, ALockedKeyringKeepsTheSignInForWhenItOpens) {
     GiveAnnACloudCopy();
-    const auto keyring = std::make_shared<LateKeyring>(Host().secrets);
+    const auto keyring = std::make_shared<LockableKeyring>(Host().secrets);
     Launch(phone, keyring);
     game->Advance(5);
     EXPECT_EQ(GetLoginType(), LoginType::SignedIn);
-    keyring->hasAnswered = true;
+    Play();
+    Own(600, 5);
+    EXPECT_EQ(CloudGold("Ann"), 500);
+
+    // Opened during the launch, as by a player who unlocks it late, or at a later launch.
+    keyring->isLocked = false;
+    Own(601, 5);
+    EXPECT_EQ(CloudGold("Ann"), 601);
+    keyring->isLocked = true;
+    Launch(phone, keyring);
+    keyring->isLocked = false;
     Play();
     EXPECT_EQ(GetLoginType(), LoginType::SignedIn);
-    Own(600, 5);
-    EXPECT_EQ(CloudGold("Ann"), 600);
+    Own(602, 5);
+    EXPECT_EQ(CloudGold("Ann"), 602);
 }
 
 TEST_F(AccountThreadedTest, DeletingErasesTheCloudCopyAndTheDeviceButOnlyOnline) {
@@ -324,14 +334,28 @@ TEST_F(AccountThreadedTest, DeletingErasesTheCloudCopyAndTheDeviceButOnlyOnline)
     EXPECT_EQ(Save().gameData.userID, "");
 }
 
-TEST_F(AccountThreadedTest, ADeletionThatTheCloudDidNotConfirmErasesNothing) {
+TEST_F(AccountThreadedTest, ADeletionThatTheCloudDidNotConfirmErasesNothingAndSaysSo) {
     GiveAnnACloudCopy();
+    Prefs().SetInt("rating", 5);
+    game->LoadScene(SceneNames::LOGIN);
+    Template<Popup>(AddDeleteAccountPanel).Instantiate(*FindObject("OverlayCanvas"));
     server.reset();
-    DatabaseController::instance->DeleteAccount();
-    game->Advance(1);
+    game->TapAction("ClearAllDataController::OnClickYes");
+    ASSERT_TRUE(game->AdvanceUntil([&] { return game->Look().AtPath("DeleteFailOverlay"); }, 1));
     errors.Expect("can't delete data");
+    EXPECT_TRUE(game->Look().WithText(
+        "We could not erase your copy in the cloud, so nothing was erased. Please try again later."));
     EXPECT_EQ(Save().Gold(), 500);
     EXPECT_EQ(GetLoginType(), LoginType::SignedIn);
+    EXPECT_TRUE(Prefs().HasKey("rating"));
+    EXPECT_TRUE(Files::Exists(phone / DataController::FILE_NAME));
+
+    // Behind the notice, the question waits for another try.
+    game->TapAction("NoticePanel::OnClickClose");
+    game->Advance(1);
+    EXPECT_FALSE(game->Look().AtPath("DeleteFailOverlay"));
+    EXPECT_TRUE(game->Look().TappableFor("ClearAllDataController::OnClickYes"));
+    EXPECT_EQ(game->Look().scene, SceneNames::LOGIN);
 
     DatabaseController::instance->LogOutFacebook();
     DatabaseController::instance->DeleteAccount();

@@ -5,6 +5,7 @@
 #include "foundation/data/LevelDataController.h"
 #include "play/customers/CustomerController.h"
 #include "play/customers/CustomerFactory.h"
+#include "play/hints/ReadyTavroTutorial.h"
 #include "play/level/GameController.h"
 #include "scenes/kitchens/Kitchen.h"
 #include "scenes/level/Stage.h"
@@ -224,7 +225,12 @@ TEST_F(CafeLevel, AnIceCreamEarnsTheHeartOfACustomerWhoWasKeptWaiting) {
 TEST_F(CafeLevel, TheFirstKitchenWithoutAHintHandRemindsAnIdlePlayerOnce) {
     constexpr std::string_view DISMISS = "ReadyTavroTutorial::OnClickReadyTut";
     OpenLevel(game, {5, 2});
-    game.Advance(9);
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<ReadyTavroTutorial>()->readyTavroTutorial->IsActive(); }));
+    // A tap in the kitchen just as it comes up is not taken for having read it.
+    const Vec2 kitchen(Screen::Size() / 2.0f);
+    game.Tap(kitchen);
+    ASSERT_TRUE(Find<ReadyTavroTutorial>()) << "the tap was taken for having read it";
+    game.Advance(0.35);
     ASSERT_TRUE(game.Look().TappableFor(DISMISS));
 
     game.Back();

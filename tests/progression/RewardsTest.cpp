@@ -4,6 +4,7 @@
 #include "foundation/data/content/ItemType.h"
 #include "menus/hub/MainMenuController.h"
 #include "play/level/GameController.h"
+#include "progression/FeatureHint.h"
 #include "progression/achievements/AchivementController.h"
 #include "progression/daily/DailyRewardController.h"
 #include "progression/truck/IceCreamController.h"
@@ -80,6 +81,25 @@ TEST_F(Rewards, TheTruckTeachesItsClaimAndCountsTheTimeAway) {
     game.Advance(1.1);
     EXPECT_EQ(TextAt("Timer/Time"), "Full");
     EXPECT_FALSE(Shows("Panel/Claim") || Shows("FeatureHint"));
+}
+
+TEST_F(Rewards, TheTrucksHintTakesNoTapUntilItHasOpened) {
+    const int before = IceCreams();
+    OpenTruck();
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<FeatureHint>() != nullptr; }));
+    // The truck has sprung open by then, and its hint has not.
+    game.Advance(0.1);
+    const View view = game.Look();
+    const auto hole = std::ranges::find_if(
+        view.nodes, [](const Node& node) { return node.control && node.control->action == "FeatureHint::OnClickTut"; });
+    ASSERT_NE(hole, view.nodes.end());
+    game.Tap(hole->rect.Centre());
+    EXPECT_EQ(IceCreams(), before) << "a tap meant for the truck claimed through a hint that was not yet in view";
+
+    // Its speech bubble pops in for 0.35 s.
+    game.Advance(0.25);
+    game.Tap(hole->rect.Centre());
+    EXPECT_EQ(IceCreams(), before + 5);
 }
 
 TEST_F(Rewards, AClaimBeforeTheTruckTeachesItPaysOnceNowAndOnTheNextVisit) {

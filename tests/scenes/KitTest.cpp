@@ -10,6 +10,9 @@ namespace {
 
 using namespace Kit;
 
+/// Seconds after which a spotlight has faded in, which takes a quarter of a second.
+constexpr double FADED_IN = 0.3;
+
 class KitTest : public EngineTest {
 protected:
     void TapOn(const Object& object) { Tap(WindowRectOf(object).Centre()); }
@@ -79,7 +82,7 @@ TEST_F(KitTest, ASpotlightLetsOnlyItsTargetBeTapped) {
     int targetTaps = 0;
     Object& target = *AddButton(Root(), "InTheWorld", {500, -300}, {.onClick = Counting(targetTaps)}).object;
     AddSpotlight(AddCanvas(Root(), "Overlay", CanvasKind::Overlay), "Spotlight", {}, {.target = target});
-    Step();
+    Advance(FADED_IN);
 
     TapOn(corner);
     TapOn(target);
@@ -87,11 +90,14 @@ TEST_F(KitTest, ASpotlightLetsOnlyItsTargetBeTapped) {
     EXPECT_EQ(targetTaps, 1);
 }
 
-TEST_F(KitTest, ASpotlightsButtonGoesWhereItsHoleIsMoved) {
+TEST_F(KitTest, ASpotlightsButtonGoesWhereItsHoleIsMovedOnceItHasFadedIn) {
     int stepTaps = 0;
     const SpotlightParts spotlight = AddSpotlight(Root(), "Spotlight", {}, {.onTap = Counting(stepTaps)});
     spotlight.hole->SetPosition({5, -3, 0});
+    Tap(Screen::FromWorld({5, -3}));
+    EXPECT_EQ(stepTaps, 0) << "a tap meant for what was there before";
 
+    Advance(FADED_IN);
     Tap(Screen::FromWorld({0, 0}));
     EXPECT_EQ(stepTaps, 0);
     Tap(Screen::FromWorld({5, -3}));

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
@@ -8,6 +9,7 @@
 #include "foundation/ui/bus/MessageManager.h"
 #include "foundation/ui/panels/UIController.h"
 #include "play/level/GameController.h"
+#include "play/level/GoalsTarget.h"
 #include "scenes/kitchens/Kitchen.h"
 #include "tests/support/Journey.h"
 #include "tools/driver/OpenLevel.h"
@@ -123,6 +125,30 @@ TEST_F(TutorialEvents, AViolationHidesTheKitchensBoardAndButtonsUntilItIsAnswere
     game.Advance(1);
     EXPECT_TRUE(game.Look().TappableFor(PAUSE));
     EXPECT_TRUE(game.Look().WithType("LevelBoard"));
+}
+
+TEST_F(TutorialEvents, AViolationWhileTheGoalsCardIsUpLetsTheLevelStartAllTheSame) {
+    DataController::instance->LoadLocalData();
+    Event("Violation2").Register();
+    Event("Condition2").Register();
+    // Nothing may be thrown away.
+    OpenLevel(game, {1, 12});
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<GameController>()->isPlaying; }));
+    const Ref<GoalsTarget> card = Find<GoalsTarget>();
+    ASSERT_TRUE(card) << "the card goes after play has begun";
+    const float wayLeft = card->anim->SecondsLeft();
+
+    // A dish thrown away at once.
+    Broadcast(OnConditionViolate, {2, Vec3(0)});
+    game.Advance(0.1);
+    game.TapAction("ConditionViolatePanelController::OnClick");
+    EXPECT_LE(card->anim->SecondsLeft(), wayLeft) << "the card came in again with the board";
+
+    game.Advance(GoalsTarget::SECONDS);
+    EXPECT_FALSE(card) << "the card stayed";
+    // The game has started, so the rule of the level is explained.
+    game.TapAction(DISMISS_RULE);
+    EXPECT_TRUE(IsRunning());
 }
 
 TEST_F(TutorialEvents, HeartsTakeTwoTapsAndOnlyANewDishIsPointedOut) {

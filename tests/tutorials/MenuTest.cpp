@@ -22,6 +22,16 @@ DataController& Data() {
     return *DataController::instance;
 }
 
+/// The first restaurant's machines, once the oven has been upgraded and the plates are next.
+void OpenThePlatesLesson(Driver& game) {
+    EnterQuietMenu(game);
+    WinKeysUpTo(3);
+    Data().SetGold(5000);
+    Data().currentChapter = 1;
+    Data().SetMachineLevel(OVEN, 2);
+    OpenFirstRestaurant(game, MenuTab::MACHINES);
+}
+
 class MenuTutorials : public Journey {
 protected:
     /// Waits for the page with that action, checks that its spotlight is on the control with the other, and taps it.
@@ -134,12 +144,7 @@ TEST_F(MenuTutorials, WithoutStockTheHintLeadsToTheFreeUnitAndBack) {
 }
 
 TEST_F(MenuTutorials, ThePlatesLessonGoesWithItsPanel) {
-    EnterQuietMenu(game);
-    WinKeysUpTo(3);
-    Data().SetGold(5000);
-    Data().currentChapter = 1;
-    Data().SetMachineLevel(OVEN, 2);
-    OpenFirstRestaurant(game, MenuTab::MACHINES);
+    OpenThePlatesLesson(game);
     ASSERT_TRUE(Find<Tutor>());
 
     game.Back();
@@ -226,15 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        Data().AddItem(ItemType::Anti_OverCook, 1);
                                        OpenFirstRestaurant(game, MenuTab::LEVELS);
                                    }},
-                    WaitingPointer{"ThePlates", "UpgradeTutorial::OnClickMachine",
-                                   [](Driver& game) {
-                                       EnterQuietMenu(game);
-                                       WinKeysUpTo(3);
-                                       Data().SetGold(5000);
-                                       Data().currentChapter = 1;
-                                       Data().SetMachineLevel(OVEN, 2);
-                                       OpenFirstRestaurant(game, MenuTab::MACHINES);
-                                   }}),
+                    WaitingPointer{"ThePlates", "UpgradeTutorial::OnClickMachine", OpenThePlatesLesson}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,13 +7,18 @@
 
 namespace sizzlyn {
 
-RoutineRun::RoutineRun(Component& owner, Routine routine)
-    : owner(owner), epoch(owner.routineEpoch), routine(std::move(routine)), innermost(this->routine.handle) {
+RoutineRun::RoutineRun(Component& owner, Routine routine, WhileOff whileOff)
+    : owner(owner),
+      epoch(owner.routineEpoch),
+      switchOffs(whileOff == WhileOff::Ends ? std::optional(owner.switchOffs) : std::nullopt),
+      routine(std::move(routine)),
+      innermost(this->routine.handle) {
     this->routine.handle.promise().run = this;
 }
 
 bool RoutineRun::IsStopped() const {
-    return isStopped || !IsAlive(owner) || owner->routineEpoch != epoch;
+    return isStopped || !IsAlive(owner) || owner->routineEpoch != epoch ||
+           (switchOffs && owner->switchOffs != *switchOffs);
 }
 
 void RoutineRun::Suspend(std::coroutine_handle<> where, Wait until) {
@@ -39,8 +44,8 @@ void RoutineRun::ResumeIfDue() {
     }
 }
 
-RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    RoutineRun& run = *runs.emplace_back(std::make_unique<RoutineRun>(owner, std::move(routine)));
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, WhileOff whileOff) {
+    RoutineRun& run = *runs.emplace_back(std::make_unique<RoutineRun>(owner, std::move(routine), whileOff));
     run.Resume();
     return RoutineHandle(run);
 }

@@ -15,13 +15,13 @@ void Component::SetEnabled(bool enabled) {
     Engine::Get().lifecycle->Refresh(*this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
+RoutineHandle Component::StartRoutine(Routine routine, WhileOff whileOff) {
     if (IsDestroyed()) return {};
-    if (!owner->IsActive()) {
+    if (whileOff == WhileOff::Ends && !owner->IsActive()) {
         LogFailure(*this, "a new routine", std::logic_error("the object is inactive"));
         return {};
     }
-    return Engine::Get().routines->Start(*this, std::move(routine));
+    return Engine::Get().routines->Start(*this, std::move(routine), whileOff);
 }
 
 Tween& Component::StartTween(float seconds, Ease ease, std::function<void(float)> apply) {

@@ -11,6 +11,10 @@
 
 namespace sizzlyn {
 
+/// Whether a routine ends when its object is switched off, or runs on as tweens do. A popup that hides what is behind
+/// it switches that off, and a sequence there that must finish, such as a booster's spell, runs on.
+enum class WhileOff { Ends, RunsOn };
+
 /// Behaviour on an object. A subclass overrides the hooks that it needs; its routines, tweens and delayed calls die
 /// with it.
 class Component : public Tracked {
@@ -30,8 +34,10 @@ public:
     /// Enabled, on an active object, and not destroyed.
     bool IsLive() const { return isLive && !IsDestroyed(); }
 
-    /// Runs the routine's first step at once. The object must be active.
-    RoutineHandle StartRoutine(Routine routine);
+    /// Runs the routine's first step at once. Unless the routine runs on while it is off, the object must be active.
+    /// Either way the routine ends with the component.
+    RoutineHandle StartRoutine(Routine routine, WhileOff whileOff = WhileOff::Ends);
+    /// Those that run on while the object is off, too.
     void StopAllRoutines() { ++routineEpoch; }
 
     /// Calls `apply` with `from` at once, then every frame on the way to `to`. Goes on while the object is inactive.
@@ -56,6 +62,7 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class Object;
     friend struct RoutineRun;
 
     /// The component has just been put on its object, whose scene may be far from built.
@@ -80,6 +87,8 @@ private:
     Object* owner = nullptr;
     std::uint64_t serial = 0;
     unsigned routineEpoch = 0;
+    /// Counts the times that the object has been switched off.
+    unsigned switchOffs = 0;
     bool isEnabled = true;
     bool isBeingBuilt = false;
     bool isCreated = false;

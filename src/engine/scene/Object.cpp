@@ -88,7 +88,7 @@ void Object::PropagateActive(std::vector<Ref<Component>>& changed) {
 
     isActive = active;
     for (const auto& component : components) {
-        if (!active) component->StopAllRoutines();
+        if (!active) ++component->switchOffs;
         changed.emplace_back(*component);
     }
     for (const auto& child : children) child->PropagateActive(changed);

@@ -82,7 +82,7 @@ public:
     /// Whether the object and all above it are switched on.
     bool IsActive() const { return isActive; }
     bool IsActiveSelf() const { return isActiveSelf; }
-    /// Switching off ends the routines of everything in and below the object.
+    /// Switching off ends the routines of everything in and below the object, but for those that run on (`WhileOff`).
     void SetActive(bool active);
 
     /// The object stops acting at once, and goes at the end of the frame.

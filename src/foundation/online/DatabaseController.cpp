@@ -61,7 +61,7 @@ void DatabaseController::OnCreate() {
 }
 
 void DatabaseController::OnUpdate() {
-    if (!hasCheckedKeptSignIn && Host().secrets->HasRecalled()) {
+    if (!hasCheckedKeptSignIn && Host().secrets->EndsWithTheGame()) {
         hasCheckedKeptSignIn = true;
         ForgetSignInThatWasNotKept();
     }
@@ -105,6 +105,7 @@ void DatabaseController::InitCallback() const {
 // The preferences outlast every launch, but where there is no keyring the cloud's token ends with the game. A sign-in
 // that cannot write any more is shown for what it is: the player is a guest again, with the save as it was, and is
 // offered the sign-in anew. Signing in to the same account then settles by the later save, as on any other device.
+// A keyring that is only locked is left alone: the sign-in comes back at the launch that finds it open.
 void DatabaseController::ForgetSignInThatWasNotKept() const {
     const LoginType type = GetLoginType();
     if ((type != LoginType::SignedIn && type != LoginType::Apple) || HasCloudUser()) return;
@@ -321,6 +322,8 @@ Routine DatabaseController::RemoveRecord(std::string user) {
     } else if (result.status == CloudStatus::Failed) {
         Log::Error("can't delete data");
         Log::Info("{}", result.error);
+        // The question stays up behind the notice, for another try.
+        SpawnDeleteFailOverlay();
     }
 }
 

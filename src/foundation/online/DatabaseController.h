@@ -34,6 +34,7 @@ public:
     Template<> restoreOverlay;
     Template<> restoreFailOverlay;
     Template<> removeAdsSuccessOverlay;
+    Template<> deleteFailOverlay;
 
     void InitFB();
     void LoginWithFaceBook();
@@ -45,7 +46,8 @@ public:
     void LogoutAppleId();
     /// Whether the cloud knows who the player is, so that their copy there can be written and removed.
     static bool HasCloudUser();
-    /// Removes the cloud's copy and then everything on the device. With nobody signed in, only the latter.
+    /// Removes the cloud's copy and then everything on the device. With nobody signed in, only the latter. When the
+    /// cloud does not remove its copy, nothing is erased, and the player is told so.
     void DeleteAccount();
 
     /// Sends the save to the cloud, unless the player is a guest.
@@ -62,6 +64,7 @@ public:
     void SpawnRestoreOverlay() const { restoreOverlay.Instantiate(); }
     void SpawnRestoreFailOverlay() const { restoreFailOverlay.Instantiate(); }
     void SpawnRemoveAdsSuccessOverlay() const { removeAdsSuccessOverlay.Instantiate(); }
+    void SpawnDeleteFailOverlay() const { deleteFailOverlay.Instantiate(); }
 
 private:
     void OnCreate() override;

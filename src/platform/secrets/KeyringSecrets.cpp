@@ -103,8 +103,10 @@ void KeyringSecrets::Enqueue(Change change) {
 
 void KeyringSecrets::Work() {
     const bool hasKeyring = keyring->ReadAll([this](const char* key, const char* secret) { Recall(key, secret); });
-    if (!hasKeyring) Log::Info("There is no keyring, so a sign-in lasts only until the game is closed.");
-    hasRecalled = true;
+    if (!hasKeyring) {
+        Log::Info("There is no keyring, so a sign-in lasts only until the game is closed.");
+        hasNoKeyring = true;
+    }
     while (const auto change = NextChange()) {
         if (hasKeyring) keyring->Apply(*change);
     }

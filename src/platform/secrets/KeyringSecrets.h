@@ -19,7 +19,7 @@ public:
     explicit KeyringSecrets(std::string scope);
     ~KeyringSecrets() override;
 
-    bool HasRecalled() const override { return hasRecalled; }
+    bool EndsWithTheGame() const override { return hasNoKeyring; }
     void Set(std::string_view key, std::string_view secret) override;
     void Erase(std::string_view key) override;
 
@@ -36,7 +36,7 @@ private:
     std::optional<Change> NextChange();
 
     std::unique_ptr<Keyring> keyring;
-    std::atomic<bool> hasRecalled = false;
+    std::atomic<bool> hasNoKeyring = false;
     std::mutex queueMutex;
     std::condition_variable queueChanged;
     std::deque<Change> changes;

@@ -11,8 +11,7 @@ namespace sizzlyn {
 class MemorySecrets : public ISecrets {
 public:
     std::optional<std::string> Get(std::string_view key) const override;
-    /// There is no earlier launch to wait for.
-    bool HasRecalled() const override { return true; }
+    bool EndsWithTheGame() const override { return true; }
     void Set(std::string_view key, std::string_view secret) override;
     void Erase(std::string_view key) override;
 

@@ -12,7 +12,7 @@ namespace sizzlyn {
 namespace {
 
 constexpr float FLIGHT_SECONDS = 0.5f;
-constexpr float REFILL_DELAY = 0.25f;
+constexpr double REFILL_DELAY = 0.25;
 constexpr Vec3 IN_FRONT{0, 0, -0.2f};
 constexpr Vec2 HANDS{0, 1.5f};
 
@@ -37,11 +37,11 @@ bool IceCreamItem::CanUseIceCreamToCustomer(CustomerController& customer) {
     DataController::instance->UseItem(ItemType::IceCream, 1);
     DataController::instance->SaveData(true);
     Host().analytics->LogEvent("use_icecream", {});
-    Deliver(customer);
+    StartRoutine(Deliver(customer), WhileOff::RunsOn);
     return true;
 }
 
-void IceCreamItem::Deliver(Ref<CustomerController> customer) {
+Routine IceCreamItem::Deliver(Ref<CustomerController> customer) {
     PlaySfx(Sounds::BOOSTER);
     stockBadge->Hide();
 
@@ -51,11 +51,10 @@ void IceCreamItem::Deliver(Ref<CustomerController> customer) {
     StartTween(from, to, FLIGHT_SECONDS, Ease::Linear, [cone](Vec3 at) { cone->SetPosition(at); }).Then([cone] {
         cone->Destroy();
     });
-    // Not a routine, which would end if a popup hid the buttons meanwhile, and the ice cream would be lost.
-    After(REFILL_DELAY, [this, customer] {
-        customer->OnIceCreamActive();
-        stockBadge->Show(Stock());
-    }).InRealTime();
+    co_await RealSeconds(REFILL_DELAY);
+
+    customer->OnIceCreamActive();
+    stockBadge->Show(Stock());
 }
 
 }  // namespace sizzlyn

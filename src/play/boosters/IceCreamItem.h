@@ -20,7 +20,8 @@ public:
 
 private:
     void OnStart() override;
-    void Deliver(Ref<CustomerController> customer);
+    /// Runs on while a popup hides the button, or the ice cream would be lost on its way.
+    Routine Deliver(Ref<CustomerController> customer);
 };
 
 }  // namespace sizzlyn

@@ -42,7 +42,7 @@ void PuddingItemController::OnClickPudding() {
         return;
 
     if (Stock() > 0) {
-        Use();
+        StartRoutine(Use(), WhileOff::RunsOn);
         Host().analytics->LogEvent("use_pudding", {});
     } else {
         Time::SetScale(0);
@@ -54,10 +54,10 @@ void PuddingItemController::OnClickPudding() {
 
 void PuddingItemController::OnReturnFromBuyPanel() {
     Time::SetScale(1);
-    if (Stock() > 0) Use();
+    if (Stock() > 0) StartRoutine(Use(), WhileOff::RunsOn);
 }
 
-void PuddingItemController::Use() {
+Routine PuddingItemController::Use() {
     DataController::instance->UseItem(ItemType::Pudding, 1);
     DataController::instance->SaveData(true);
     PlaySfx(Sounds::BOOSTER);
@@ -69,13 +69,12 @@ void PuddingItemController::Use() {
     StartTween(1.0f, 0.0f, itemDurationEffect, Ease::Linear, [this](float left) {
         countDown->fillAmount = left;
     }).InRealTime();
-    // Not a routine, which would end if a popup hid the button meanwhile, and the customers would wait for ever.
-    After(itemDurationEffect, [this] {
-        canInteract = true;
-        stockBadge->Show(Stock());
-        CustomerFactory::instance->OnPuddingDeactive();
-        gameController->isPuddingActive = false;
-    }).InRealTime();
+    co_await RealSeconds(itemDurationEffect);
+
+    canInteract = true;
+    stockBadge->Show(Stock());
+    CustomerFactory::instance->OnPuddingDeactive();
+    gameController->isPuddingActive = false;
 }
 
 }  // namespace sizzlyn

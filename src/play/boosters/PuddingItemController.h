@@ -28,7 +28,8 @@ private:
     void OnStart() override;
     bool IsAvailable() const;
     void OnReturnFromBuyPanel();
-    void Use();
+    /// Runs on while a popup hides the button, or the customers would wait for ever.
+    Routine Use();
 
     bool canInteract = true;
 };

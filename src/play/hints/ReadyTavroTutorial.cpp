@@ -1,5 +1,6 @@
 #include "play/hints/ReadyTavroTutorial.h"
 
+#include "foundation/ui/panels/Popup.h"
 #include "play/level/GameController.h"
 
 namespace sizzlyn {
@@ -14,6 +15,8 @@ bool ReadyTavroTutorial::CanShowTut() {
     isShow = true;
     gameController->isShowAds = true;
     readyTavroTutorial->SetActive(true);
+    // An idle player may tap the kitchen again just as it comes up.
+    ShieldWhileOpening(*readyTavroTutorial);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "play/level/GoalsTarget.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/draw/Image.h"
 #include "engine/widgets/Label.h"
 #include "foundation/data/LevelDataController.h"
@@ -21,7 +22,9 @@ void GoalsTarget::OnStart() {
         conditionIcon->SetArt(IconOf(level.ConditionType()));
         conditionCaption->SetKey(DescriptionOf(level.ConditionType()));
     }
-    StartRoutine(HoldBackKey());
+    // A broken rule may hide the board, and the card with it, before the card has gone: the game starts all the same.
+    StartRoutine(HoldBackKey(), WhileOff::RunsOn);
+    anim->Play(ANIMATION);
 }
 
 Routine GoalsTarget::HoldBackKey() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 
 namespace sizzlyn {
 
+class Animator;
 class Image;
 class Label;
 
@@ -12,6 +15,12 @@ class Label;
 class GoalsTarget final : public Component {
 public:
     static constexpr double SECONDS = 4;
+    /// The card's way in and out.
+    static constexpr std::string_view ANIMATION = "Goals";
+
+    /// Plays `ANIMATION` once. Not as a resting state, which would bring the card in again when the board comes back
+    /// after a popup has hidden it.
+    Ref<Animator> anim;
 
     Ref<Image> objectiveIcon;
     Ref<Label> objectiveText;

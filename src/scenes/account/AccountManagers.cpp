@@ -136,6 +136,8 @@ void AddAccountManagers(Object& parent, const GameSettings& settings) {
         "RestoreFailOverlay", {"restore_failed_title", Skin::Red, "account/cloud_sad", "restore_failed_message"});
     database.removeAdsSuccessOverlay =
         Notice("RemoveAdsOverlay", {"no_ads_title", Skin::Green, "account/no_ads", "no_ads_message"});
+    database.deleteFailOverlay =
+        Notice("DeleteFailOverlay", {"delete_failed_title", Skin::Red, "account/cloud_sad", "delete_failed_message"});
 }
 
 }  // namespace sizzlyn

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/ui/panels/Popup.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/parts/Follower.h"
 #include "scenes/kit/parts/Shade.h"
@@ -56,6 +57,8 @@ SpotlightParts AddSpotlight(Object& parent, std::string name, const Place& hole,
 
     if (options.hasHand) parts.hand = AddHand(*parts.hole, {16, -16});
     if (options.onTap.run) parts.button = AddTapCatcher(options.takesAnyTap ? root : *parts.hole, options.onTap);
+    // A tutorial or a hint often comes up just where the player was tapping, on what it now points at.
+    ShieldWhileOpening(root);
     return parts;
 }
 

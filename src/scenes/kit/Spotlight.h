@@ -58,7 +58,8 @@ struct SpotlightParts {
 };
 
 /// Dims and blocks all of the window but a hole, naturally 240 × 240. Off a canvas it makes a camera canvas, so that
-/// the hole can be moved to world positions. Add a speech bubble to its `object`.
+/// the hole can be moved to world positions. Add a speech bubble to its `object`. It takes no tap, in the hole or
+/// elsewhere, until it and what is added to it have come into view.
 SpotlightParts AddSpotlight(Object& parent, std::string name, const Place& hole, const SpotlightOptions& options = {});
 
 }  // namespace sizzlyn::Kit

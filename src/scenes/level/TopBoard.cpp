@@ -175,7 +175,7 @@ ComboBarController& AddComboBar(LevelBoard& board) {
 
 GoalsTarget& AddGoalsCard(Object& canvas) {
     auto& card = AddGroup(canvas, "GoalsCard").Add<GoalsTarget>();
-    card.Owner().Add<Animator>(ANIMATIONS, "Goals");
+    card.anim = card.Owner().Add<Animator>(ANIMATIONS);
     Object& panel = AddPanel(card.Owner(), {.title = "level_goals_title", .size = {940, 590}, .ribbon = Skin::Blue});
     Object& row = AddRow(panel, "Goals", {0, -22, 820, 400});
 

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
-#include "foundation/ui/panels/Popup.h"
 #include "menus/hub/MainMenuController.h"
 #include "menus/hub/MenuEntry.h"
 #include "menus/hub/RestaurantCompletion.h"
@@ -127,8 +126,6 @@ Object& AddMapTutorial(Object& parent, std::string name, Object& subject, const 
     const SpotlightParts spotlight = AddSpotlight(root, "Spotlight", {Vec2(0), SizeOf(subject) + 120.0f},
                                                   {.target = subject, .onTap = Call<&Tutorial::OnClick>(tutorial)});
     AddSpeech(*spotlight.object, "Speech", {subject.Position().x > 0 ? -200 : 540, -250}, {.text = text});
-    // It comes up as the menu is entered, perhaps under a finger that is on its way to the map.
-    ShieldWhileOpening(root);
     return root;
 }
 

@@ -92,10 +92,9 @@ void AddButtonAreas(MenuScene& menu) {
     buttons.layer = MenuLayer::BUTTONS;
     menu.map->covers.emplace_back(buttons);
     menu.leftColumn = AddLeftColumn(buttons);
-    menu.bottomRow = AddRow(buttons, "BottomRow",
-                            {Anchors::BOTTOM_RIGHT, -(CORNER + LENGTH / 2),
-                             SIDE_INSET, LENGTH, MenuScene::BUTTON_SIZE.y},
-                            GAP);
+    menu.bottomRow =
+        AddRow(buttons, "BottomRow",
+               {Anchors::BOTTOM_RIGHT, -(CORNER + LENGTH / 2), SIDE_INSET, LENGTH, MenuScene::BUTTON_SIZE.y}, GAP);
     menu.bottomRow->Get<Layout>()->alignment = {1, 0.5f};
 
     menu.shopSlot = AddGroup(buttons, "ShopSlot", BottomCorner(1));

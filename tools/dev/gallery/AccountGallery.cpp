@@ -79,6 +79,7 @@ GalleryEntries AccountGallery() {
         Panel("account_log_out", SignedIn, AddLogOutPanel),
         CloudPanel("account_delete", AddDeleteAccountPanel),
         Panel("account_delete_device_only", SignedIn, AddDeleteAccountPanel),
+        Overlay<&DatabaseController::SpawnDeleteFailOverlay>("account_delete_failed"),
         Overlay<&DatabaseController::SpawnRestoreOverlay>("account_restored"),
         Overlay<&DatabaseController::SpawnRestoreFailOverlay>("account_restore_failed"),
         Overlay<&DatabaseController::SpawnRemoveAdsSuccessOverlay>("account_no_ads"),
