@@ -14,6 +14,7 @@
 #include "foundation/ui/panels/UIController.h"
 #include "play/customers/CustomerController.h"
 #include "play/level/GameController.h"
+#include "play/level/LevelBoard.h"
 #include "scenes/kitchens/Kitchen.h"
 #include "scenes/kitchens/Method.h"
 #include "scenes/tutorials/Syllabus.h"
@@ -66,6 +67,22 @@ protected:
 
     static GameController& Level() { return *Find<GameController>(); }
 
+    /// The chef, her speech and its prompt on the page in view.
+    static std::vector<Rect> GuideOn(const View& view) {
+        std::vector<Rect> parts;
+        for (const Node& node : view.nodes) {
+            if (node.path.find("/Page/") == std::string::npos) continue;
+            for (const std::string_view part : {"/Speech", "/Chef", "/Prompt"})
+                if (node.path.ends_with(part)) parts.push_back(node.rect);
+        }
+        return parts;
+    }
+
+    static bool Overlap(const Rect& one, const Rect& other) {
+        constexpr float TOLERANCE = 1;
+        return glm::all(glm::greaterThan(one.Intersection(other).size, Vec2(TOLERANCE)));
+    }
+
     /// The station that a real tap there would work.
     static int StationAt(Vec2 windowPoint) {
         for (const BuiltStation& station : Find<Kitchen>()->stations) {
@@ -98,7 +115,14 @@ protected:
                     seen.pages.push_back(node.control->action.substr(ownAction.size()));
             }
             const Node* hole = view.AtPath("Page/Hole");
-            for (const Ref<GuidePlacement>& page : FindAll<GuidePlacement>()) EXPECT_FALSE(page->HidesWhatItIsAbout());
+            // Every page leaves the customer whose order is made in sight, and is placed by the one rule, which the
+            // inspection checks at other sizes.
+            const Rect customer = AreaOf(*walkThrough.customer)();
+            for (const Rect& part : GuideOn(view))
+                EXPECT_FALSE(Overlap(part, customer)) << "the guide hides the customer";
+            const std::vector<Ref<GuidePlacement>> placements = FindAll<GuidePlacement>();
+            EXPECT_EQ(placements.size(), 1);
+            for (const Ref<GuidePlacement>& page : placements) EXPECT_FALSE(page->HidesWhatItIsAbout());
             if (view.AtPath("Page/Hole/Hand")) seen.stations.push_back(StationAt(hole->rect.Centre()));
             game.Tap(hole ? hole->rect.Centre() : Vec2(1));
         }
@@ -272,6 +296,19 @@ TEST_F(WalkThroughs, ThePuddingActsAsTheLevelStarts) {
     game.Advance(3);
     EXPECT_TRUE(Level().isPlaying);
     EXPECT_EQ(Level().run.playTime, 0);
+}
+
+TEST_F(WalkThroughs, ThePuddingPageKeepsTheClockAndEveryoneWhoWaitsInSight) {
+    Data().LoadLocalData();
+    Data().AddItem(ItemType::Pudding, 3);
+    Open(PUDDING);
+    ASSERT_TRUE(game.AdvanceUntil([] { return Time::Scale() == 0; }));
+    game.Advance(0.5);
+
+    std::vector<Rect> spokenOf{WindowRectOf(Level().board->LimitPlate())};
+    for (const CustomerController* customer : FindAll<CustomerController>()) spokenOf.push_back(AreaOf(*customer)());
+    ASSERT_EQ(spokenOf.size(), 3);
+    EXPECT_THAT(Find<GuidePlacement>()->KeptClear(), testing::IsSupersetOf(spokenOf));
 }
 
 }  // namespace

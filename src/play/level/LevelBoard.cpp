@@ -32,6 +32,10 @@ const Object* LevelBoard::ObjectiveIcon() const {
     return &objectiveIcon->Owner();
 }
 
+const Object& LevelBoard::LimitPlate() const {
+    return *limitIcon->Owner().Parent();
+}
+
 void LevelBoard::ShowGoals(const LevelGoals& goals) {
     objective = goals.objective;
     objectiveIcon->SetArt(IconOf(goals.objectiveType));

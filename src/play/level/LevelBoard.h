@@ -46,6 +46,8 @@ public:
 
     /// Where coins, hearts and dishes fly to.
     const Object* ObjectiveIcon() const;
+    /// The plate that shows the limit, the clock of a timed level.
+    const Object& LimitPlate() const;
 
     void ShowGoals(const LevelGoals& goals);
     void DisplayGameLimit(const LevelRun& run);

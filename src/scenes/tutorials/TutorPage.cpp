@@ -32,12 +32,17 @@ GuidePlacement::GuidePlacement(SpotArea area, std::vector<SpotArea> keepClear, c
                                Object& speech)
     : area(std::move(area)),
       keepClear(std::move(keepClear)),
+      figure(BESIDE_HOLE),
       hole(spotlight.hole),
       speech(speech),
       hand(spotlight.hand) {}
 
+GuidePlacement::GuidePlacement(std::vector<SpotArea> keepClear, Object& speech)
+    : keepClear(std::move(keepClear)), figure(ON_STAGE), speech(speech), home(speech.localPosition) {}
+
 std::vector<Rect> GuidePlacement::KeptClear() const {
-    std::vector<Rect> rects{WindowRectOf(*hole)};
+    std::vector<Rect> rects;
+    if (hole) rects.push_back(WindowRectOf(*hole));
     for (const SpotArea& spot : keepClear) rects.push_back(spot());
     std::erase_if(rects, &Rect::IsEmpty);
     return rects;
@@ -61,23 +66,28 @@ bool GuidePlacement::HidesWhatItIsAbout() const {
 }
 
 void GuidePlacement::OnLateUpdate() {
-    const Rect inWindow = area();
-    if (inWindow.IsEmpty()) return;
-
     const Transform toWindow = Placement::Of(Owner()).toWindow;
-    const Rect spot = Unapplied(toWindow, inWindow);
-    hole->localPosition = Vec3(spot.Centre(), 0);
-    hole->size = glm::round((spot.size + HOLE_PADDING) / HOLE_STEP) * HOLE_STEP;
-    if (hand) hand->rotation = HandRotation(spot.Centre());
-
     // What she must not cover, with a gap; around the hole there is room for the hand.
-    std::vector<Rect> clear{Rect::Around(spot.Centre(), Vec2(hole->size) + 2 * (hand ? HAND_LENGTH : GAP))};
+    std::vector<Rect> clear;
+    Vec2 near = home;
+    if (hole) {
+        const Rect inWindow = area();
+        if (inWindow.IsEmpty()) return;
+
+        const Rect spot = Unapplied(toWindow, inWindow);
+        hole->localPosition = Vec3(spot.Centre(), 0);
+        hole->size = glm::round((spot.size + HOLE_PADDING) / HOLE_STEP) * HOLE_STEP;
+        if (hand) hand->rotation = HandRotation(spot.Centre());
+        near = spot.Centre();
+        clear.push_back(Rect::Around(spot.Centre(), Vec2(hole->size) + 2 * (hand ? HAND_LENGTH : GAP)));
+    }
     for (const SpotArea& other : keepClear)
         if (const Rect rect = other(); !rect.IsEmpty()) clear.push_back(Inflated(Unapplied(toWindow, rect), GAP));
 
+    // She is placed again only when the window changes or something comes under her, such as a guest who arrives.
     const Vec2 window = SizeOf(Owner());
     if (window != placedIn || Covered(stand, clear) > 0) {
-        stand = BestStand(spot.Centre(), clear, window);
+        stand = StandFor(near, clear, window);
         placedIn = window;
     }
     speech->localPosition = Vec3(stand.middle, 0);
@@ -94,14 +104,14 @@ Rect GuidePlacement::Inflated(const Rect& rect, float by) {
     return {rect.min - by, rect.size + 2 * by};
 }
 
-std::array<Rect, 2> GuidePlacement::Footprint(const Stand& stand) {
+std::array<Rect, 2> GuidePlacement::Footprint(const Stand& stand) const {
     const auto at = [&stand](const Rect& room) {
         return Rect{stand.middle + room.min * stand.scale, room.size * stand.scale};
     };
-    return {at(CHEF_ROOM), at(BUBBLE_ROOM)};
+    return {at(figure.chef), at(figure.bubble)};
 }
 
-float GuidePlacement::Covered(const Stand& stand, std::span<const Rect> clear) {
+float GuidePlacement::Covered(const Stand& stand, std::span<const Rect> clear) const {
     float covered = 0;
     for (const Rect& part : Footprint(stand)) {
         for (const Rect& rect : clear) {
@@ -112,13 +122,29 @@ float GuidePlacement::Covered(const Stand& stand, std::span<const Rect> clear) {
     return covered;
 }
 
-GuidePlacement::Stand GuidePlacement::BestStand(Vec2 spot, std::span<const Rect> clear, Vec2 window) {
+std::array<Vec2, 2> GuidePlacement::Range(float scale, Vec2 window) const {
+    // A margin from every edge, but the chef may stand on the bottom one.
+    const Rect whole = figure.chef.Union(figure.bubble);
+    const Vec2 lowest(whole.min.x, std::min(figure.bubble.min.y, figure.chef.min.y + FEET));
+    return {-window / 2.0f + WINDOW_MARGIN - lowest * scale, window / 2.0f - WINDOW_MARGIN - whole.Max() * scale};
+}
+
+GuidePlacement::Stand GuidePlacement::StandFor(Vec2 near, std::span<const Rect> clear, Vec2 window) const {
+    if (!hole) {
+        const Stand given{home};
+        const auto [low, high] = Range(given.scale, window);
+        const bool isInWindow = glm::all(glm::lessThanEqual(low, home)) && glm::all(glm::lessThanEqual(home, high));
+        if (isInWindow && Covered(given, clear) == 0) return given;
+    }
+    return BestStand(near, clear, window);
+}
+
+GuidePlacement::Stand GuidePlacement::BestStand(Vec2 near, std::span<const Rect> clear, Vec2 window) const {
     std::optional<Stand> best;
     float bestCovered = 0, bestDistance = 0;
     for (const float scale : SCALES) {
         // Every place at which all of her is in the window, on a grid.
-        const Vec2 low = -window / 2.0f + WINDOW_MARGIN - Vec2(CHEF_ROOM.min.x, BUBBLE_ROOM.min.y) * scale;
-        const Vec2 high = window / 2.0f - WINDOW_MARGIN - Vec2(BUBBLE_ROOM.Max().x, CHEF_ROOM.Max().y) * scale;
+        const auto [low, high] = Range(scale, window);
         const glm::ivec2 steps = glm::max(glm::ivec2(glm::floor((high - low) / GRID)), 0);
         // Where she is too large for the window, in its middle.
         const auto along = [&](int axis, int step) {
@@ -130,7 +156,7 @@ GuidePlacement::Stand GuidePlacement::BestStand(Vec2 spot, std::span<const Rect>
                 const Vec2 middle(along(0, column), along(1, row));
                 const Stand candidate{middle, scale};
                 const float covered = Covered(candidate, clear);
-                const float distance = glm::distance(middle, spot);
+                const float distance = glm::distance(middle, near);
                 if (!best || covered < bestCovered || (covered == bestCovered && distance < bestDistance)) {
                     best = candidate;
                     bestCovered = covered;
@@ -161,10 +187,11 @@ Words WordsOf(const Remark& remark) {
     return Worded([text = std::string(remark.text), subject = remark.subject] { return Tr(text, Tr(subject)); });
 }
 
-/// With nothing to point at, the chef has the stage to herself.
+/// With nothing to point at, the chef has the stage to herself. She goes along with her bubble, which her page moves
+/// away from whatever it keeps in sight.
 Object& AddAddress(Object& page, const Remark& remark) {
-    AddChef(page, {-500, -30, 520, 720}, PoseFor(remark.kind));
     Object& bubble = AddPicture(page, "Speech", {240, 90, 920, 320}, "ui/bubble").Owner();
+    AddChef(bubble, {-740, -120, 520, 720}, PoseFor(remark.kind));
     AddPicture(bubble, "Tail", {Anchors::LEFT, 3, 16}, "ui/bubble_tail_side");
     AddText(bubble, "Text", Place::Inside(50, 24, 50, 38), WordsOf(remark), BODY.Sized(48));
     Animate(bubble, Motion::POP_IN);
@@ -187,6 +214,7 @@ Object& AddTutorPage(Object& parent, const Remark& remark, Action onTap) {
         spotlight.hole->SetActive(false);
         page.Add<Shade>(Palette::DIM, Shade::Hole::None);
         speech = AddAddress(page, remark);
+        page.Add<GuidePlacement>(remark.keepClear, *speech);
     }
 
     if (!isTask) {

@@ -14,11 +14,23 @@ namespace sizzlyn {
 
 /// Keeps a page's hole on its area, and the chef where she hides neither that nor anything that the page keeps clear:
 /// of all the places where she covers nothing, the nearest to the hole; where there is none at her full size, the same
-/// at a smaller one; and where there is none at all, the place where she covers least.
+/// at a smaller one; and where there is none at all, the place where she covers least. On a page with nothing to point
+/// at she keeps the place she was given, as long as she hides nothing there, and otherwise moves by the same rule.
 class GuidePlacement final : public Component {
 public:
+    /// Around the middle of the bubble at full size: the chef, and the bubble with the prompt below it.
+    struct Figure {
+        Rect chef, bubble;
+    };
+    /// A small chef on the left of a bubble that points at the hole.
+    static constexpr Figure BESIDE_HOLE{{{-720, -225}, {300, 410}}, {{-415, -200}, {830, 330}}};
+    /// The chef at full height beside a wider bubble, as a page with nothing to point at lays her out.
+    static constexpr Figure ON_STAGE{{{-1005, -490}, {530, 745}}, {{-505, -235}, {970, 400}}};
+
     GuidePlacement(SpotArea area, std::vector<SpotArea> keepClear, const Kit::SpotlightParts& spotlight,
                    Object& speech);
+    /// For a page without a hole, whose speech stands `ON_STAGE`.
+    GuidePlacement(std::vector<SpotArea> keepClear, Object& speech);
 
     /// In window pixels: the hole and what the page keeps clear, and the parts of the chef and her speech.
     std::vector<Rect> KeptClear() const;
@@ -33,24 +45,32 @@ private:
         float scale = 1;
     };
 
-    /// Around the middle of the bubble at full size: the chef on its left, and the bubble with the prompt below.
-    static constexpr Rect CHEF_ROOM{{-720, -225}, {300, 410}}, BUBBLE_ROOM{{-415, -200}, {830, 330}};
     static constexpr float SCALES[] = {1, 0.85f, 0.7f};
     static constexpr float WINDOW_MARGIN = 20, GAP = 30, HAND_LENGTH = 110, GRID = 40;
+    /// How far past the bottom margin the chef's room may reach, so that she stands on the window's edge.
+    static constexpr float FEET = 25;
 
     void OnLateUpdate() override;
     /// The hand comes from below on the right, unless the window ends there.
     float HandRotation(Vec2 centre) const;
 
     static Rect Inflated(const Rect& rect, float by);
-    static std::array<Rect, 2> Footprint(const Stand& stand);
+    std::array<Rect, 2> Footprint(const Stand& stand) const;
     /// How much of `clear` she covers there.
-    static float Covered(const Stand& stand, std::span<const Rect> clear);
-    static Stand BestStand(Vec2 spot, std::span<const Rect> clear, Vec2 window);
+    float Covered(const Stand& stand, std::span<const Rect> clear) const;
+    /// The lowest and the highest middle at which all of her is in the window at that scale.
+    std::array<Vec2, 2> Range(float scale, Vec2 window) const;
+    /// On a page without a hole the place she was given, where that hides nothing; otherwise the best stand.
+    Stand StandFor(Vec2 near, std::span<const Rect> clear, Vec2 window) const;
+    Stand BestStand(Vec2 near, std::span<const Rect> clear, Vec2 window) const;
 
+    /// Empty on a page without a hole.
     SpotArea area;
     std::vector<SpotArea> keepClear;
+    Figure figure;
     Ref<Object> hole, speech, hand;
+    /// The middle she was given on a page without a hole.
+    Vec2 home{0};
     Stand stand;
     Vec2 placedIn{0};
 };

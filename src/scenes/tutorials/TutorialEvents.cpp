@@ -89,7 +89,7 @@ void AddRuleEvents(EventManager& manager) {
     auto& time = AddEvent<TimeLimitTutorial>(manager, TIME_LIMIT_ID, "TimeLimit", OnGameStart);
     time.limit = static_cast<int>(LimitKind::Seconds);
     time.conditionTutorialPrefab = PointingAt<ConditionTutorialPanelController>(
-        [](const LevelBoard& board) -> const Object& { return *board.limitIcon->Owner().Parent(); });
+        [](const LevelBoard& board) -> const Object& { return board.LimitPlate(); });
 
     AddEvent<HeartGoalTutorial>(manager, HEART_ID, "HeartGoal", HeartGoal).heartTutorialPrefab =
         PointingAt<HeartTutorialPanel>([](const LevelBoard& board) -> const Object& { return *board.objectivePlate; });

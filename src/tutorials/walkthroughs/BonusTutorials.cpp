@@ -1,10 +1,15 @@
 #include "tutorials/walkthroughs/BonusTutorials.h"
 
+#include <utility>
+
+#include "engine/scene/Find.h"
 #include "play/boosters/IceCreamItem.h"
 #include "play/boosters/PuddingItemController.h"
 #include "play/customers/CustomerController.h"
 #include "play/customers/SeatController.h"
 #include "play/effects/ComboBarController.h"
+#include "play/level/GameController.h"
+#include "play/level/LevelBoard.h"
 
 namespace sizzlyn {
 
@@ -34,7 +39,10 @@ Routine IceCreamSelectTutorial::Steps() {
 }
 
 Routine PuddingTutorialController::Steps() {
-    co_await Say("OnClickUsePudding", 2, {.text = "tut_pudding", .area = AreaOf(puddingItem->Owner())});
+    // The page speaks of the clock, and of everyone who waits.
+    Remark page{.text = "tut_pudding", .area = AreaOf(puddingItem->Owner()), .keepClear = AreasOfCustomers()};
+    page.keepClear.push_back(AreaOf(Find<GameController>()->board->LimitPlate()));
+    co_await Say("OnClickUsePudding", 2, std::move(page));
 }
 
 void PuddingTutorialController::OnLevelStarted() {

@@ -25,7 +25,9 @@ void ReportFirstPlay() {
 Routine FirstPlayTutorial::Steps() {
     co_await Seconds(0.5);
     ReportFirstPlay();
-    co_await Say("OnClickCharacterPanel", 0, {.kind = Remark::Kind::Greeting, .text = "tut_welcome"});
+    // The greeting speaks of the first guest, whom it lights.
+    co_await Say("OnClickCharacterPanel", 0,
+                 {.kind = Remark::Kind::Greeting, .text = "tut_welcome", .area = AreaOf(*customer)});
     co_await ShowOrder("OnClickOrderTut", 1, "tut_first_order");
     co_await Load("OnClickBreadTut", 0.25, *breadHolder, *breadMachine);
     co_await Unload("OnClickBreadMachineTut", Equipment::WorkTime(breadMachine->id), breadMachine, *servePlate);
