@@ -78,10 +78,14 @@ TEST_F(RoutineTest, ARoutineThatRunsOnOutlivesSwitchingOffButNotAStopOrItsCompon
 
     actor.StartRoutine(actor.Say('c', Seconds(0.2)), WhileOff::RunsOn);
     actor.StopAllRoutines();
-    actor.StartRoutine(actor.Say('d', Seconds(0.2)), WhileOff::RunsOn);
-    actor.DestroyObject();
     Advance(1);
     EXPECT_EQ(actor.said, "ab");
+
+    // What the actor would say is gone with it, so the handle tells.
+    const RoutineHandle last = actor.StartRoutine(actor.Say('d', Seconds(0.5)), WhileOff::RunsOn);
+    actor.DestroyObject();
+    Step();
+    EXPECT_FALSE(last.IsRunning());
 }
 
 TEST_F(RoutineTest, AnExceptionEndsTheWholeChainAndIsLogged) {
