@@ -80,7 +80,7 @@ TEST_F(EventRestaurant, ItsCountdownStopsAtZero) {
     JumpClock(4 * DAY);
     game.TapPath("EventPlot2");
     EXPECT_EQ(TextAt("Countdown/Text"), "0h 0m");
-    EXPECT_EQ(TextAt("Card/Amount"), "60 min");
+    EXPECT_EQ(TextAt("Card/Amount"), "60 mins");
 }
 
 TEST_F(EventRestaurant, AReplayWithoutEnergyWorksOnceSomeIsBought) {

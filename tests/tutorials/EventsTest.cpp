@@ -8,11 +8,14 @@
 #include "foundation/data/LevelDataController.h"
 #include "foundation/ui/bus/MessageManager.h"
 #include "foundation/ui/panels/UIController.h"
+#include "kitchen/KitchenPiece.h"
 #include "play/level/GameController.h"
 #include "play/level/GoalsTarget.h"
 #include "scenes/kitchens/Kitchen.h"
+#include "scenes/tutorials/TutorPage.h"
 #include "tests/support/Journey.h"
 #include "tools/driver/OpenLevel.h"
+#include "tutorials/Remark.h"
 #include "tutorials/events/EventManager.h"
 #include "tutorials/level/LevelPopups.h"
 
@@ -199,6 +202,22 @@ TEST_F(TutorialEvents, TheFirstWaterIsPouredForThePlayer) {
     game.Advance(0.3);
     EXPECT_GT(Find<GameController>()->run.totalGold, 0);
     EXPECT_FALSE(Find<LevelPopup>());
+}
+
+TEST_F(TutorialEvents, ANewDishPageLeavesTheStationItSendsThePlayerToInSight) {
+    constexpr int TEA_MAKER = 1510;
+    DataController::instance->LoadLocalData();
+    LevelData level = *LevelDataController::instance->GetLevelData(1, 2);
+    level.foodSpawnPercents[0] = fmt::format("{}_100", TEA);
+    OpenCustomLevel(game, level);
+    Event(fmt::format("Food{}", TEA)).Register();
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<GuidePlacement>() != nullptr; }, 30));
+    game.Advance(1);
+
+    const Rect teaMaker = AreaOf(Find<Kitchen>()->Station(TEA_MAKER).Get<KitchenPiece>())();
+    ASSERT_FALSE(teaMaker.IsEmpty());
+    for (const Rect& part : Find<GuidePlacement>()->Guide()) EXPECT_TRUE(part.Intersection(teaMaker).IsEmpty());
+    EXPECT_FALSE(Find<GuidePlacement>()->HidesWhatItIsAbout());
 }
 
 TEST_F(TutorialEvents, OnlyAnOldFileThatSaysSoCompletesAnEvent) {

@@ -9,7 +9,9 @@
 #include "engine/draw/Image.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/content/LevelData.h"
+#include "kitchen/KitchenPiece.h"
 #include "play/level/LevelBoard.h"
+#include "scenes/kitchens/Kitchen.h"
 #include "scenes/kitchens/KitchenPlan.h"
 #include "scenes/tutorials/MenuTutorials.h"
 #include "scenes/tutorials/TutorPage.h"
@@ -31,13 +33,15 @@ struct NewDish {
     int id;
     int foodId;
     std::string_view text;
+    /// Where the page sends the player: a machine, or a bin by its ingredient.
+    int station;
 };
 
 /// The first restaurant introduces each of its dishes; later ones rely on their walk-throughs.
 constexpr NewDish NEW_DISHES[] = {
-    {131, 1000, "tut_food_tea"},
-    {132, 1115, "tut_food_berries"},
-    {133, 1130, "tut_food_cream"},
+    {131, 1000, "tut_food_tea", 1510},
+    {132, 1115, "tut_food_berries", 10},
+    {133, 1130, "tut_food_cream", 15},
 };
 
 template <class Event>
@@ -60,11 +64,16 @@ Template<Panel> PointingAt(const Object& (*partOf)(const LevelBoard&)) {
 }
 
 template <class Panel>
-Template<FoodTutorialPanel> FoodPanel(std::string_view text, std::string subject = {}) {
-    return [text, subject = std::move(subject)](Object& parent) -> FoodTutorialPanel& {
+Template<FoodTutorialPanel> FoodPanel(std::string_view text, std::string subject = {}, int station = 0) {
+    return [text, subject = std::move(subject), station](Object& parent) -> FoodTutorialPanel& {
         Panel& panel = AddTutor<Panel>(parent);
         panel.text = text;
         panel.subject = subject;
+        if (const auto* kitchen = Find<Kitchen>(); kitchen && station) {
+            const Ref<Object>& root = kitchen->Station(station).root;
+            if (const auto* piece = root ? root->GetInChildren<KitchenPiece>(Search::IncludeInactive) : nullptr)
+                panel.keptInSight.push_back(AreaOf(*piece));
+        }
         return panel;
     };
 }
@@ -106,13 +115,13 @@ void AddFoodEvents(EventManager& manager) {
         AddTutor<FoodTossTutorialPanel>;
 
     for (const NewDish& dish : NEW_DISHES)
-        AddFoodEvent(manager, dish.id, dish.foodId, FoodPanel<CommonFoodTutorialPanel>(dish.text));
+        AddFoodEvent(manager, dish.id, dish.foodId, FoodPanel<CommonFoodTutorialPanel>(dish.text, {}, dish.station));
 
     for (const KitchenPlan& plan : AllKitchens()) {
         for (const StationPlan& station : plan.stations) {
             if (station.kind != StationKind::WaterMachine) continue;
             AddFoodEvent(manager, WATER_IDS + plan.chapter, station.makes,
-                         FoodPanel<WaterFoodTutorialPanel>("tut_food_water", plan.NameKey(station.id)));
+                         FoodPanel<WaterFoodTutorialPanel>("tut_food_water", plan.NameKey(station.id), station.id));
         }
     }
 }

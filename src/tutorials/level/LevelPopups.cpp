@@ -107,11 +107,13 @@ void HeartTutorialPanel::OnClick() {
 }
 
 void FoodTutorialPanel::Init(Vec3 position) {
+    std::vector<SpotArea> keepClear = AreasOfCustomers();
+    keepClear.insert(keepClear.end(), keptInSight.begin(), keptInSight.end());
     Interrupt({.kind = Kind::Note,
                .text = text,
                .subject = subject,
                .area = AreaAround(position, DISH_SIZE),
-               .keepClear = AreasOfCustomers()},
+               .keepClear = std::move(keepClear)},
               Call<&FoodTutorialPanel::OnClick>(*this));
 }
 

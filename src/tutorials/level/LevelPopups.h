@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tutorials/Tutor.h"
 
@@ -79,6 +80,8 @@ public:
     /// As in a `Remark`.
     std::string_view text;
     std::string subject;
+    /// Besides the customers, what the page sends the player to, which the guide must not hide.
+    std::vector<SpotArea> keptInSight;
 
     void Init(Vec3 position);
     virtual void OnClick() = 0;
