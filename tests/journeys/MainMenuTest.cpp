@@ -492,9 +492,8 @@ protected:
     static bool IsInWindow(const Object& object) {
         const Rect window{Vec2(0), Screen::Size()};
         const std::vector<Rect> shown = ShownRectsOf(object, false);
-        return !shown.empty() && std::ranges::all_of(shown, [&window](const Rect& part) {
-            return window.Contains(part.min) && window.Contains(part.Max());
-        });
+        return !shown.empty() &&
+               std::ranges::all_of(shown, [&window](const Rect& part) { return window.Contains(part); });
     }
 
     /// What stands on the map wholly in the window and yet lies under a button.

@@ -1,5 +1,6 @@
 #include "engine/draw/Placement.h"
 
+#include <optional>
 #include <tuple>
 
 #include "engine/draw/Graphic.h"
@@ -62,13 +63,14 @@ std::vector<Rect> ShownRectsOf(const Object& object, bool isClipped) {
     std::vector<Rect> rects;
     const auto collect = [&rects, isClipped](const Object& below, const auto& recurse) -> void {
         if (!below.IsActive()) return;
+        std::optional<Placement> placement;
         for (const auto& component : below.Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component.get());
             if (!graphic || graphic->color.a <= 0) continue;
-            const Placement placement = Placement::Of(below);
-            if (placement.opacity <= 0) continue;
+            if (!placement) placement = Placement::Of(below);
+            if (placement->opacity <= 0) continue;
             Rect rect = graphic->WindowBounds();
-            if (placement.clip && isClipped) rect = rect.Intersection(*placement.clip);
+            if (placement->clip && isClipped) rect = rect.Intersection(*placement->clip);
             if (!rect.IsEmpty()) rects.push_back(rect);
         }
         for (const auto& child : below.Children()) recurse(*child, recurse);

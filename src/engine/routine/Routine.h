@@ -14,8 +14,7 @@ struct RoutineRun;
 
 /// A timed sequence, written top to bottom as a coroutine. It does nothing until a component starts it or another
 /// routine awaits it, and it ends early when its object is destroyed, or is switched off unless it was started to run
-/// on
-/// (`WhileOff`).
+/// on (`WhileOff`).
 ///
 /// It outlives its caller's arguments: take parameters by value, and never make one of a capturing lambda.
 class [[nodiscard]] Routine {

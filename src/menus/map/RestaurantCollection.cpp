@@ -28,15 +28,15 @@ constexpr std::array SWITCH_ZONE_TUTORIALS{205, 207};
 
 constexpr Vec3 KEY_BANNER_POSITION{107, 27, 0};
 /// When the buttons leave no room, a building whose middle is this far inside the window is at least clear of the
-/// columns at the sides.
+/// buttons in the corners.
 constexpr float CLEAR_MARGIN = 440;
 /// Kept free around the buttons, in canvas pixels: more than the pin bobs.
 constexpr float CLEARANCE = 16;
 /// Between the scroll offsets that are tried, in canvas pixels.
 constexpr float SCROLL_STEP = 5;
 /// The least that the map is shown at. Its plots, with the pin over one and the name plates under them, take 860 of
-/// its 1440 pixels in height and 2420 in width; at this size they fit between the menu's bars in a window 1080 canvas
-/// pixels tall, and between its columns in one 2520 wide.
+/// its 1440 pixels in height; at this size they fit between the menu's top bar and its bottom row in a window 1080
+/// canvas pixels tall.
 constexpr float SMALLEST_ZOOM = 0.83f;
 
 /// One thing that stands on the map, in window pixels.
@@ -51,11 +51,7 @@ Rect Shifted(Rect rect, float dx) {
     return rect;
 }
 
-bool IsWithin(const Rect& rect, const Rect& window) {
-    return window.Contains(rect.min) && window.Contains(rect.Max());
-}
-
-/// So that each column has its buttons where they will be drawn.
+/// So that each row and column of buttons has them where they will be drawn.
 void ArrangeLayouts(Object& object) {
     for (const auto& child : object.Children())
         if (child->IsActive()) ArrangeLayouts(*child);
@@ -141,9 +137,10 @@ void RestaurantCollection::ScrollTo(float mark, const Object* subject) {
     focusMark = mark;
     focusSubject = subject;
     focusWindow = Screen::Size();
-    focusCovers = CoveredRects().size();
+    const std::vector<Rect> covered = CoveredRects();
+    focusCovers = covered.size();
     resBackground->SetNormalisedPosition((LEFT_END - mark) / (LEFT_END - RightEnd()));
-    Reveal(subject);
+    Reveal(subject, covered);
 }
 
 void RestaurantCollection::OnLateUpdate() {
@@ -162,13 +159,12 @@ std::vector<Rect> RestaurantCollection::CoveredRects() const {
     for (Object* cover : covers) {
         if (!cover) continue;
         ArrangeLayouts(*cover);
-        for (const Rect& rect : ShownRectsOf(*cover))
-            covered.push_back({rect.min - clearance, rect.size + 2 * clearance});
+        for (const Rect& rect : ShownRectsOf(*cover)) covered.push_back(rect.Grown(clearance));
     }
     return covered;
 }
 
-void RestaurantCollection::Reveal(const Object* subject) {
+void RestaurantCollection::Reveal(const Object* subject, const std::vector<Rect>& covered) {
     Object& content = *resBackground->content;
     const float start = content.localPosition.x;
     resBackground->SetNormalisedPosition(0);
@@ -177,7 +173,6 @@ void RestaurantCollection::Reveal(const Object* subject) {
     const float rightEnd = content.localPosition.x;
     content.localPosition.x = start;
 
-    const std::vector<Rect> covered = CoveredRects();
     const Rect window{Vec2(0), Screen::Size()};
     const auto standing = [](const Object& object) {
         // Unclipped, for the scroll view clips away what is beyond the window's edge.
@@ -201,9 +196,9 @@ void RestaurantCollection::Reveal(const Object* subject) {
     };
     const auto fits = [&](float offset, bool withOthers) {
         const float dx = (offset - start) * density;
-        if (shown && (!IsWithin(Shifted(shown->extent, dx), window) || !isClear(*shown, dx))) return false;
+        if (shown && (!window.Contains(Shifted(shown->extent, dx)) || !isClear(*shown, dx))) return false;
         return !withOthers || std::ranges::all_of(others, [&](const Standing& other) {
-            return !IsWithin(Shifted(other.extent, dx), window) || isClear(other, dx);
+            return !window.Contains(Shifted(other.extent, dx)) || isClear(other, dx);
         });
     };
 

@@ -18,8 +18,7 @@ namespace sizzlyn {
 /// may pass under them.
 ///
 /// The map is drawn for a window as tall as its picture. In a shorter one it is shown smaller, so that all its plots
-/// fit between the menu's top bar and its bottom row, and on a window of 21:9 between its side columns too; it covers
-/// the window all the same.
+/// fit between the menu's top bar and its bottom row; it covers the window all the same.
 class RestaurantCollection final : public Component {
 public:
     static constexpr float LEFT_END = 1070;
@@ -64,8 +63,8 @@ private:
     /// Sizes the map to the window.
     void Fit();
     /// Brings the map to rest near where it is, with `subject`, unless null, and what else stands wholly in the window
-    /// clear of the covers.
-    void Reveal(const Object* subject);
+    /// clear of the `covered` rectangles.
+    void Reveal(const Object* subject, const std::vector<Rect>& covered);
     /// The rectangles in the window that the covers take, with room for what bobs beside them.
     std::vector<Rect> CoveredRects() const;
     Routine IntroduceZone();

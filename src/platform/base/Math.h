@@ -37,6 +37,10 @@ struct Rect {
     Vec2 Centre() const { return min + size * 0.5f; }
     bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= Max().x && p.y <= Max().y; }
+    /// Corner by corner, so that rounding cannot make a rectangle that lies within count as outside.
+    bool Contains(const Rect& other) const { return Contains(other.min) && Contains(other.Max()); }
+    /// Larger by `by` on every side.
+    Rect Grown(float by) const { return {min - by, size + 2 * by}; }
 
     Rect Intersection(const Rect& other) const {
         const Vec2 corner = glm::max(min, other.min);

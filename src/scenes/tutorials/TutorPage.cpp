@@ -82,7 +82,7 @@ void GuidePlacement::OnLateUpdate() {
         clear.push_back(Rect::Around(spot.Centre(), Vec2(hole->size) + 2 * (hand ? HAND_LENGTH : GAP)));
     }
     for (const SpotArea& other : keepClear)
-        if (const Rect rect = other(); !rect.IsEmpty()) clear.push_back(Inflated(Unapplied(toWindow, rect), GAP));
+        if (const Rect rect = other(); !rect.IsEmpty()) clear.push_back(Unapplied(toWindow, rect).Grown(GAP));
 
     // She is placed again only when the window changes or something comes under her, such as a guest who arrives.
     const Vec2 window = SizeOf(Owner());
@@ -98,10 +98,6 @@ float GuidePlacement::HandRotation(Vec2 centre) const {
     const Vec2 edge = SizeOf(Owner()) / 2.0f - HAND_ROOM;
     if (centre.x > edge.x) return centre.y < -edge.y ? 180 : -75;
     return centre.y < -edge.y ? 75 : 0;
-}
-
-Rect GuidePlacement::Inflated(const Rect& rect, float by) {
-    return {rect.min - by, rect.size + 2 * by};
 }
 
 std::array<Rect, 2> GuidePlacement::Footprint(const Stand& stand) const {

@@ -54,7 +54,6 @@ private:
     /// The hand comes from below on the right, unless the window ends there.
     float HandRotation(Vec2 centre) const;
 
-    static Rect Inflated(const Rect& rect, float by);
     std::array<Rect, 2> Footprint(const Stand& stand) const;
     /// How much of `clear` she covers there.
     float Covered(const Stand& stand, std::span<const Rect> clear) const;

@@ -56,6 +56,17 @@ Rect Window() {
     return {Vec2(0), Screen::Size()};
 }
 
+/// Whether the object is the ancestor or lies below it.
+bool IsWithin(const Object& object, const Object& ancestor) {
+    for (const Object* at = &object; at; at = at->Parent())
+        if (at == &ancestor) return true;
+    return false;
+}
+
+bool IsRelated(const Object& a, const Object& b) {
+    return IsWithin(a, b) || IsWithin(b, a);
+}
+
 /// What a picture shows of itself, or nothing.
 Rect ShownRect(const Image& image) {
     const Placement placement = Placement::Of(image.Owner());
@@ -72,15 +83,6 @@ struct Bleed {
 
 glm::bvec2 AxesBledAcross(const Rect& rect, float margin) {
     return glm::lessThan(rect.min, Vec2(-margin)) && glm::greaterThan(rect.Max(), Screen::Size() + margin);
-}
-
-bool IsRelated(const Object& a, const Object& b) {
-    const auto isBelow = [](const Object* object, const Object& above) {
-        for (; object; object = object->Parent())
-            if (object == &above) return true;
-        return false;
-    };
-    return isBelow(&a, b) || isBelow(&b, a);
 }
 
 /// Whether the picture is solid at both of its edges across the axis. One that fades out there, as rays and glows do,
@@ -121,12 +123,6 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 /// Three letters in a row; a shorter text, such as a language's code, may well be the same in every language.
 const std::regex WORD("[A-Za-z]{3}");
-
-bool IsWithin(const Object& object, const Object& ancestor) {
-    for (const Object* at = &object; at; at = at->Parent())
-        if (at == &ancestor) return true;
-    return false;
-}
 
 /// The frontmost popup's or spotlight's shade, unless nothing in the popups' layer is shaded. What sits below that
 /// layer on purpose, such as a restaurant's detail panel, leaves what is above it in view.
@@ -206,7 +202,7 @@ public:
             if (!IsReachable(*below)) continue;
             Rect extent;
             for (const Rect& part : parts) extent = extent.Union(part);
-            if (extent.IsEmpty() || extent.Intersection(Window()) != extent) continue;
+            if (extent.IsEmpty() || !Window().Contains(extent)) continue;
 
             const Placement placement = Placement::Of(below->Owner());
             for (const auto& [above, cover] : shown) {
