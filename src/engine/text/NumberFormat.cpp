@@ -143,13 +143,28 @@ Decimal ExactDecimal(double number) {
     return {number < 0, digits.substr(leadingZeros), static_cast<int>(point) - static_cast<int>(leadingZeros)};
 }
 
+/// The number taken to its first `count` significant digits, half away from zero. Two digits more than are kept,
+/// correctly rounded, settle which way it goes unless they read 50: only then may the exact value lie at the halfway
+/// point or a hair below it, and only then are all of its digits written out.
+Decimal RoundedDecimal(double number, int count) {
+    constexpr int GUARD_DIGITS = 2;
+    constexpr std::string_view HALFWAY = "50";
+    const std::string text = fmt::format("{:.{}e}", std::abs(number), count + GUARD_DIGITS - 1);
+    const std::size_t letter = text.find('e');
+    const char* const sign = text.data() + letter + 1;
+    int exponent = 0;
+    std::from_chars(sign + (*sign == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    Decimal decimal{number < 0, text.substr(0, 1) + text.substr(2, letter - 2), exponent + 1};
+    if (std::string_view(decimal.digits).substr(static_cast<std::size_t>(count)) == HALFWAY)
+        decimal = ExactDecimal(number);
+    decimal.RoundToDigits(count);
+    return decimal;
+}
+
 std::string WriteReal(double number, std::string_view format, int typeDigits) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number < 0 ? "-Infinity" : "Infinity";
-
-    Decimal decimal = ExactDecimal(number);
-    decimal.RoundToDigits(typeDigits);
-    return Write(decimal, format, typeDigits);
+    return Write(RoundedDecimal(number, typeDigits), format, typeDigits);
 }
 
 }  // namespace

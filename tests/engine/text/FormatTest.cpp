@@ -47,6 +47,13 @@ TEST(NumberFormat, WritesRealsAsDotNetDoes) {
         {1234567890123.125244140625, "0.##", "1234567890123.13"},
         {2.384185791015625e-7, "", "2.38418579101563E-07"},
         {643073.25, "F2", "643073.25"},
+        // Seventeen digits read as halfway at the fifteenth, though the exact value lies below or above it.
+        {6.774512264820745e+17, "", "6.77451226482074E+17"},
+        {299820373.4738465, "", "299820373.473846"},
+        {3.876065703844535e+17, "", "3.87606570384454E+17"},
+        {2026625102537.145, "", "2026625102537.15"},
+        {97364988744802.75, "", "97364988744802.8"},
+        {1e-300 / 3, "", "3.33333333333333E-301"},
     };
     for (const auto& [number, format, text] : cases) EXPECT_EQ(FormatNumber(number, format), text) << number;
 }
@@ -90,6 +97,11 @@ TEST(NumberFormat, TakesAFloatToSevenDigitsAsDotNetDoes) {
         {-0.0f, "", "0"},
         {3.4028235e38f, "", "3.402823E+38"},
         {1e-45f, "", "1.401298E-45"},
+        // Nine digits read as halfway at the seventh, though the exact value lies below or above it.
+        {2271396495360.0f, "", "2.271396E+12"},
+        {44439764992.0f, "", "4.443976E+10"},
+        {864479150080.0f, "", "8.644792E+11"},
+        {0.0325373150408268f, "", "0.03253732"},
     };
     for (const auto& [number, format, text] : cases) EXPECT_EQ(FormatNumber(number, format), text) << number;
 }
