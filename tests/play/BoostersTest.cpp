@@ -100,7 +100,7 @@ TEST_F(Boosters, APuddingEndsOnTimeEvenWhileAPopupHidesItsButton) {
     OpenAndStart();
     const CustomerController& customer = *AwaitCustomers(1)[0];
     Press("PuddingItemController::OnClickPudding");
-    Object& hud = *FindObject(GameController::HUD_CANVAS);
+    Object& hud = *Game().hudCanvas;
     hud.SetActive(false);
     Advance(scene->pudding.itemDurationEffect + 1);
     hud.SetActive(true);
@@ -132,7 +132,7 @@ TEST_F(Boosters, AnIceCreamOnItsWayStillArrivesWhileAPopupHidesItsButton) {
     Open();
     const CustomerController& customer = *AwaitCustomers(1)[0];
     ASSERT_TRUE(AdvanceUntil([] { return Data().GetItemQuantity(ItemType::IceCream) == 0; }));
-    Object& hud = *FindObject(GameController::HUD_CANVAS);
+    Object& hud = *Game().hudCanvas;
     hud.SetActive(false);
     Advance(1);
     hud.SetActive(true);

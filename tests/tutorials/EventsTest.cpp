@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/ui/bus/MessageManager.h"
@@ -115,13 +116,17 @@ TEST_F(TutorialEvents, AViolationHidesTheKitchensBoardAndButtonsUntilItIsAnswere
     OpenLevel(game, {1, 1});
     ASSERT_TRUE(game.AdvanceUntil([] { return Find<GameController>()->isPlaying; }));
     EXPECT_TRUE(game.Look().TappableFor(PAUSE));
+    // Another canvas of the same name, such as the loading scene's, is not the kitchen's.
+    Object& other = Scenes().ActiveRoot().AddChild(std::string(GameController::HUD_CANVAS));
+    other.MoveToBack();
 
     Broadcast(OnConditionViolate, {1, Vec3(0)});
     game.Advance(0.1);
     EXPECT_EQ(Time::Scale(), 0);
     const View view = game.Look();
-    EXPECT_FALSE(view.AtPath(GameController::HUD_CANVAS));
     EXPECT_FALSE(view.WithType("LevelBoard"));
+    EXPECT_FALSE(view.TappableFor(PAUSE));
+    EXPECT_TRUE(other.IsActive());
 
     game.TapAction("ConditionViolatePanelController::OnClick");
     // The board drops in again.

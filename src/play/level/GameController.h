@@ -23,8 +23,7 @@ class WinPanelController;
 /// happens; the rules are `LevelRun`'s, and what is shown is `LevelBoard`'s. There is one in a scene, found by type.
 class GameController final : public Component {
 public:
-    /// The name of the scene's canvas of the board, the boosters and the pause button, by which a popup that needs the
-    /// whole kitchen in view finds it.
+    /// The name of the scene's canvas of the board, the boosters and the pause button.
     static constexpr std::string_view HUD_CANVAS = "Canvas";
 
     std::string_view backgroundMusic;
@@ -36,6 +35,9 @@ public:
     Ref<EndGameItemPanel> itemPanel;
     /// The testers' button that wins the level.
     Ref<Object> btnCheat;
+    /// The canvas of the board, the boosters and the pause button, which a popup that needs the whole kitchen in view
+    /// hides.
+    Ref<Object> hudCanvas;
     /// The parent for widgets that lie in the world.
     Ref<Object> canvasWorld;
     /// A walk-through: play waits for `ManualStartGameLoop`.

@@ -79,6 +79,7 @@ LevelScene BuildLevel(Object& root, const LevelPlan& plan) {
     customers.isTut = plan.isTut;
 
     Object& hudCanvas = AddCanvas(root, std::string(GameController::HUD_CANVAS));
+    game.hudCanvas = hudCanvas;
     AddDisplays(game, hudCanvas);
     game.canvasWorld = AddCanvas(root, "CanvasWorld", CanvasKind::World);
     game.canvasWorld->layer = Stage::EFFECT_LAYER;

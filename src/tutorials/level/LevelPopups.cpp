@@ -69,9 +69,9 @@ void ConditionTutorialPanelController::OnClick() {
 void ConditionViolatePanelController::Init(Vec3 maskPos, std::string_view message) {
     PopUpInTurn({.kind = Kind::Regret, .text = message, .area = AreaAround(maskPos, VIOLATION_SIZE)},
                 Call<&ConditionViolatePanelController::OnClick>(*this));
-    if (Object* canvas = FindObject(GameController::HUD_CANVAS)) {
-        mainCanvas = *canvas;
-        canvas->SetActive(false);
+    if (const GameController* game = Find<GameController>(); game && game->hudCanvas) {
+        mainCanvas = game->hudCanvas;
+        mainCanvas->SetActive(false);
     }
     StartRoutine(DelayStop());
 }
