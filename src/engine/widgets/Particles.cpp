@@ -1,5 +1,6 @@
 #include "engine/widgets/Particles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -46,12 +47,24 @@ void Particles::OnEnable() {
 void Particles::Play() {
     run = {.start = Time::Now(effect.timeBase),
            .emitsFor = effect.rate > 0 ? effect.duration : 0,
-           .seed = Engine::Get().Service<ParticleSeeds>().random.Next()};
+           .seed = Engine::Get().Service<ParticleSeeds>().random.Next(),
+           .emitters = {{.first = effect.burst, .area = effect.area, .rate = effect.rate}}};
 }
 
 void Particles::SetEmitter(Vec2 area, float rate) {
     effect.area = area;
     effect.rate = rate;
+    if (!run) return;
+
+    const double now = Elapsed();
+    std::vector<Emitter>& emitters = run->emitters;
+    const Emitter& last = emitters.back();
+    const std::int64_t first = last.first + static_cast<std::int64_t>(std::ceil((now - last.since) * last.rate));
+    emitters.push_back({.since = now, .first = first, .area = area, .rate = rate});
+    // Those whose particles have all landed.
+    const auto gone = std::ranges::find_if(emitters.begin() + 1, emitters.end(),
+                                           [&](const Emitter& next) { return next.since > now - effect.lifetime.max; });
+    emitters.erase(emitters.begin(), gone - 1);
 }
 
 void Particles::Stop() {
@@ -65,12 +78,21 @@ bool Particles::IsPlaying() const {
 void Particles::Draw(const Painter& painter) {
     if (!IsPlaying() || pictures.empty() || FullSize(effect) <= 0) return;
     const double elapsed = Elapsed();
-    for (int i = 0; i < effect.burst; ++i) DrawParticle(painter, i, static_cast<float>(elapsed));
+    const std::vector<Emitter>& emitters = run->emitters;
+    for (int i = 0; i < effect.burst; ++i) DrawParticle(painter, i, static_cast<float>(elapsed), emitters.front().area);
 
-    const auto bornBefore = [this](double time) { return std::llround(std::ceil(std::max(time, 0.0) * effect.rate)); };
-    const std::int64_t end = bornBefore(std::min(elapsed, run->emitsFor));
-    for (std::int64_t i = bornBefore(elapsed - effect.lifetime.max); i < end; ++i) {
-        DrawParticle(painter, effect.burst + i, static_cast<float>(elapsed - static_cast<double>(i) / effect.rate));
+    for (auto emitter = emitters.begin(); emitter != emitters.end(); ++emitter) {
+        if (emitter->rate <= 0) continue;
+        const double handsOver = std::next(emitter) == emitters.end() ? elapsed : std::next(emitter)->since;
+        const double until = std::min({elapsed, run->emitsFor, handsOver});
+        // How many it had let go before that time.
+        const auto bornBefore = [&](double time) {
+            return std::llround(std::ceil(std::max(time - emitter->since, 0.0) * emitter->rate));
+        };
+        for (std::int64_t i = bornBefore(elapsed - effect.lifetime.max); i < bornBefore(until); ++i) {
+            const double age = elapsed - emitter->since - static_cast<double>(i) / emitter->rate;
+            DrawParticle(painter, emitter->first + i, static_cast<float>(age), emitter->area);
+        }
     }
 }
 
@@ -78,13 +100,13 @@ void Particles::Prepare(const Painter& painter) {
     for (const Art* art : pictures) DrawFullSize(painter, *art, color);
 }
 
-void Particles::DrawParticle(const Painter& painter, std::int64_t number, float age) const {
+void Particles::DrawParticle(const Painter& painter, std::int64_t number, float age, Vec2 area) const {
     Random random(run->seed + number);
     const auto draw = [&random](ParticleEffect::Range range) { return random.Range(range.min, range.max); };
     const float life = age / draw(effect.lifetime);
     if (!(life < 1)) return;
 
-    const Vec2 origin = effect.area * Vec2{draw({-0.5f, 0.5f}), draw({-0.5f, 0.5f})};
+    const Vec2 origin = area * Vec2{draw({-0.5f, 0.5f}), draw({-0.5f, 0.5f})};
     const float speed = draw(effect.speed);
     const Vec2 velocity = Rotated({speed, 0}, draw(effect.direction));
     const float rotation = draw(effect.rotation);

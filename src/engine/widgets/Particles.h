@@ -26,24 +26,35 @@ public:
     void Stop();
     /// Whether any particle is in the air or still to come.
     bool IsPlaying() const;
-    /// Where particles appear from now on, and how many a second, for an effect whose reach follows the window.
+    /// Where particles appear from now on, and how many a second, for an effect whose reach follows the window. Those
+    /// in the air fly on as they were.
     void SetEmitter(Vec2 area, float rate);
 
     void Draw(const Painter& painter) override;
     void Prepare(const Painter& painter) override;
 
 private:
+    /// Particles born from `since` seconds into the run on, numbered from `first`, until the next emitter takes over.
+    struct Emitter {
+        double since = 0;
+        std::int64_t first = 0;
+        Vec2 area{0};
+        float rate = 0;
+    };
+
     struct Run {
         double start = 0;
         double emitsFor = 0;
         std::uint64_t seed = 0;
+        /// Oldest first. The burst comes from the first.
+        std::vector<Emitter> emitters;
     };
 
     void OnEnable() override;
     void OnDisable() override { run.reset(); }
 
     double Elapsed() const { return Time::Now(effect.timeBase) - run->start; }
-    void DrawParticle(const Painter& painter, std::int64_t number, float age) const;
+    void DrawParticle(const Painter& painter, std::int64_t number, float age, Vec2 area) const;
     void DrawFullSize(const Painter& painter, const Art& art, Color tint) const;
 
     ParticleEffect effect;

@@ -112,6 +112,30 @@ TEST_F(GraphicsTest, ParticlesFlyAndEndWithoutTouchingTheGamesRandomness) {
     EXPECT_EQ(Rng().Next(), untouched.Next());
 }
 
+TEST_F(GraphicsTest, ParticlesInTheAirFlyOnAsTheyWereWhenTheEmitterChanges) {
+    const ParticleEffect jet{.art = {"ui/solid"},
+                             .colors = {RED},
+                             .rate = 20,
+                             .area = {0, 400},
+                             .direction = {0, 0},
+                             .speed = {400, 400},
+                             .fadeOut = 0};
+    auto& particles = Spawn<Particles>(jet);
+    Advance(0.5);
+    const Rect spread = Extent(RED);
+
+    // As a window that grows narrower does to confetti that rains across it.
+    particles.SetEmitter({0, 40}, 60);
+    Advance(1.0f / 60);
+    EXPECT_NEAR(Extent(RED).size.y, spread.size.y, 40);
+    EXPECT_NEAR(Extent(RED).Max().x, spread.Max().x + 400.0f / 60, 2);
+
+    // Once they have landed, all come from the new emitter.
+    Advance(1);
+    EXPECT_NEAR(Extent(RED).size.y, 40 + 40, 2);
+    EXPECT_NEAR(Extent(RED).Max().x, 960 + 400 + 20, 10);
+}
+
 TEST_F(GraphicsTest, ADownloadedPictureKeepsItsShapeAndJunkShowsNothing) {
     auto& image = Spawn<BitmapImage>();
     image.Owner().size = {4, 4};
