@@ -14,6 +14,10 @@ constexpr float SHRINK_STEP = 1;
 /// Lets a text fit a box that was made from its own measure.
 constexpr float TOLERANCE = 0.01f;
 constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
+/// A paragraph's last line of no more characters than this reads as left behind.
+constexpr int RUNT = 2;
+/// Halvings of the measure in the search for the narrowest that keeps a paragraph's lines: to well under a pixel.
+constexpr int BALANCING_STEPS = 12;
 
 /// A character with its measures in ems.
 struct Cell {
@@ -50,7 +54,7 @@ float Share(Align align) {
 class Typesetter {
 public:
     Typesetter(std::u32string_view text, const TextFrame& frame, IFonts& fonts) : frame(frame), fonts(fonts) {
-        const std::vector<LineBreak> breaks = fonts.FindLineBreaks(text);
+        const std::vector<LineBreak> breaks = fonts.FindLineBreaks(text, frame.language->isoCode);
         for (std::size_t i = 0; i < text.size(); ++i) Add(text[i], breaks[i]);
     }
 
@@ -66,11 +70,11 @@ private:
     void Add(char32_t character, LineBreak breakAfter) {
         Cell cell{.character = character == U'\t' ? U' ' : character, .breakAfter = breakAfter};
         if (cell.character >= U' ') {
-            if (!fonts.Advance(cell.character, frame.hanStyle)) {
+            if (!fonts.Advance(cell.character, frame.language->hanStyle)) {
                 cell.character = Utf8::REPLACEMENT;
                 lacksGlyph = true;
             }
-            cell.advance = fonts.Advance(cell.character, frame.hanStyle).value_or(0);
+            cell.advance = fonts.Advance(cell.character, frame.language->hanStyle).value_or(0);
         }
         if (!cells.empty()) {
             Cell& previous = cells.back();
@@ -103,11 +107,41 @@ private:
         return line;
     }
 
+    /// The lines from `begin` to the paragraph's end: a required break, or the end of the text.
+    std::vector<Line> BreakParagraph(std::size_t begin, float maxWidth) const {
+        std::vector<Line> lines{TakeLine(begin, maxWidth)};
+        while (lines.back().end < cells.size() && cells[lines.back().end - 1].breakAfter != LineBreak::Required)
+            lines.push_back(TakeLine(lines.back().end, maxWidth));
+        return lines;
+    }
+
+    int CharactersIn(const Line& line) const {
+        return static_cast<int>(std::count_if(cells.begin() + static_cast<std::ptrdiff_t>(line.begin),
+                                              cells.begin() + static_cast<std::ptrdiff_t>(line.end),
+                                              [](const Cell& cell) { return !IsBlank(cell.character); }));
+    }
+
+    /// A paragraph that would end on a character or two is set as narrow as it can be in as many lines, which evens
+    /// its lines out and brings words down to keep the last company.
+    std::vector<Line> Balanced(std::vector<Line> lines, float maxWidth) const {
+        const auto isWhole = [](const std::vector<Line>& set) { return std::ranges::none_of(set, &Line::cutsWord); };
+        if (lines.size() < 2 || CharactersIn(lines.back()) > RUNT || !isWhole(lines)) return lines;
+        float tooNarrow = 0, wideEnough = maxWidth;
+        for (int step = 0; step < BALANCING_STEPS; ++step) {
+            const float width = (tooNarrow + wideEnough) / 2;
+            const std::vector<Line> tried = BreakParagraph(lines.front().begin, width);
+            (tried.size() <= lines.size() && isWhole(tried) ? wideEnough : tooNarrow) = width;
+        }
+        return BreakParagraph(lines.front().begin, wideEnough);
+    }
+
     std::vector<Line> BreakLines(float size) const {
         const float maxWidth = frame.wrap ? Limit(frame.box.x) / size : UNLIMITED;
         std::vector<Line> lines;
         for (std::size_t begin = 0; begin < cells.size(); begin = lines.back().end) {
-            lines.push_back(TakeLine(begin, maxWidth));
+            std::vector<Line> paragraph = BreakParagraph(begin, maxWidth);
+            if (maxWidth < UNLIMITED) paragraph = Balanced(std::move(paragraph), maxWidth);
+            lines.insert(lines.end(), paragraph.begin(), paragraph.end());
         }
         return lines;
     }
@@ -128,7 +162,7 @@ private:
         const Vec2 extent = Extent(lines, size);
         const Vec2 share(Share(frame.align), Share(frame.verticalAlign));
         TextLayout layout{.size = size,
-                          .hanStyle = frame.hanStyle,
+                          .hanStyle = frame.language->hanStyle,
                           .lineCount = static_cast<int>(lines.size()),
                           .end = (frame.box - Vec2(0, size)) * share + Vec2(0, size / 2),
                           .bounds = {(frame.box - extent) * share, extent},

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text/Language.h"
 #include "platform/graphics/Fonts.h"
 
 namespace sizzlyn {
@@ -23,7 +24,8 @@ struct TextFrame {
     bool wrap = true;
     bool shrink = true;
     float tracking = 0;  ///< Added between characters, in ems.
-    HanStyle hanStyle = HanStyle::Chinese;
+    /// Whose rules break the lines, and how its Han characters are drawn.
+    const Language* language = &ENGLISH;
 
     bool operator==(const TextFrame&) const = default;
 };

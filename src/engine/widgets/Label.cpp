@@ -86,7 +86,7 @@ TextFrame Label::Frame() const {
             .wrap = wrap,
             .shrink = shrink,
             .tracking = fontSize > 0 ? outlineWidth * OUTLINE_TRACKING / fontSize : 0,
-            .hanStyle = Localization::Get().CurrentLanguage().hanStyle};
+            .language = &Localization::Get().CurrentLanguage()};
 }
 
 const TextLayout& Label::CurrentLayout() const {

@@ -1,9 +1,12 @@
 #include "platform/graphics/Fonts.h"
 
 #include <map>
+#include <string>
 
-#include <linebreak.h>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 
+#include "platform/base/Log.h"
 #include "platform/graphics/FontFace.h"
 
 namespace sizzlyn {
@@ -22,10 +25,50 @@ int CjkFaceIndex(HanStyle style) {
     return 2;
 }
 
+/// Each language's rules for where a line may end, which differ in how they treat small kana and quotation marks.
+class LineBreaker {
+public:
+    std::vector<LineBreak> Find(std::u32string_view text, std::string_view language) {
+        // The iterator counts in UTF-16, so each character is found again by where it ends.
+        icu::UnicodeString units;
+        std::vector<std::size_t> characterEndingAt;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            units.append(static_cast<UChar32>(text[i]));
+            characterEndingAt.resize(static_cast<std::size_t>(units.length()) + 1, i);
+        }
+
+        std::vector<LineBreak> breaks(text.size(), LineBreak::Forbidden);
+        icu::BreakIterator* iterator = For(language);
+        if (!iterator) return breaks;
+        iterator->setText(units);
+        for (std::int32_t at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next()) {
+            const bool isRequired = iterator->getRuleStatus() >= UBRK_LINE_HARD;
+            breaks[characterEndingAt[static_cast<std::size_t>(at)]] =
+                isRequired ? LineBreak::Required : LineBreak::Allowed;
+        }
+        breaks.back() = LineBreak::Required;
+        return breaks;
+    }
+
+private:
+    icu::BreakIterator* For(std::string_view language) {
+        auto [found, isNew] = iterators.try_emplace(std::string(language));
+        if (isNew) {
+            UErrorCode error = U_ZERO_ERROR;
+            found->second.reset(icu::BreakIterator::createLineInstance(icu::Locale(found->first.c_str()), error));
+            if (U_FAILURE(error)) {
+                Log::Error("No line breaking rules for \"{}\": {}", language, u_errorName(error));
+                found->second.reset();
+            }
+        }
+        return found->second.get();
+    }
+
+    std::map<std::string, std::unique_ptr<icu::BreakIterator>, std::less<>> iterators;
+};
+
 class NotoFonts final : public IFonts {
 public:
-    NotoFonts() { init_linebreak(); }
-
     float CapitalHeight() const override { return CAPITAL_HEIGHT; }
 
     std::optional<float> Advance(char32_t character, HanStyle hanStyle) override {
@@ -38,20 +81,9 @@ public:
         return FaceFor(request.character, request.hanStyle).Rasterise(request);
     }
 
-    std::vector<LineBreak> FindLineBreaks(std::u32string_view text) const override {
+    std::vector<LineBreak> FindLineBreaks(std::u32string_view text, std::string_view language) override {
         if (text.empty()) return {};
-        const std::vector<utf32_t> characters(text.begin(), text.end());
-        std::vector<char> answers(text.size());
-        set_linebreaks_utf32(characters.data(), characters.size(), nullptr, answers.data());
-
-        std::vector<LineBreak> breaks;
-        breaks.reserve(answers.size());
-        for (const char answer : answers) {
-            breaks.push_back(answer == LINEBREAK_MUSTBREAK    ? LineBreak::Required
-                             : answer == LINEBREAK_ALLOWBREAK ? LineBreak::Allowed
-                                                              : LineBreak::Forbidden);
-        }
-        return breaks;
+        return lineBreaker.Find(text, language);
     }
 
 private:
@@ -64,6 +96,7 @@ private:
 
     std::optional<FontFace> mainFace;
     std::map<HanStyle, FontFace> cjkFaces;
+    LineBreaker lineBreaker;
 };
 
 }  // namespace

@@ -46,8 +46,8 @@ public:
     virtual float Kerning(char32_t left, char32_t right) = 0;
     /// Nothing for a character that is blank or missing.
     virtual std::optional<GlyphImage> Rasterise(const GlyphRequest& request) = 0;
-    /// One answer for each character.
-    virtual std::vector<LineBreak> FindLineBreaks(std::u32string_view text) const = 0;
+    /// One answer for each character, by the rules of the language with that ISO code ("ja").
+    virtual std::vector<LineBreak> FindLineBreaks(std::u32string_view text, std::string_view language) = 0;
 };
 
 /// Noto Sans Bold, with Noto Sans CJK Bold for what it lacks. A font's file is opened when it is first needed.

@@ -30,10 +30,11 @@ protected:
     float Width(std::string_view text) { return LayOut(text, {.size = 40}).bounds.size.x; }
 
     /// The lines, without their blanks, in a box as wide as `measure`.
-    std::vector<std::string> Lines(std::string_view text, std::string_view measure) {
+    std::vector<std::string> Lines(std::string_view text, std::string_view measure,
+                                   const Language& language = ENGLISH) {
         std::map<float, std::u32string> byBaseline;
         for (const PlacedGlyph& glyph :
-             LayOut(text, {.box = {Width(measure), 0}, .size = 40, .shrink = false}).glyphs) {
+             LayOut(text, {.box = {Width(measure), 0}, .size = 40, .shrink = false, .language = &language}).glyphs) {
             byBaseline[glyph.pen.y] += glyph.character;
         }
         std::vector<std::string> lines;
@@ -48,6 +49,31 @@ TEST_F(TextLayoutTest, BreaksLinesWhereEachScriptAllows) {
     EXPECT_THAT(Lines("hot fresh toast\nto go", "hot fresh"), ElementsAre("hotfresh", "toast", "togo"));
     EXPECT_THAT(Lines("欢迎光临。请坐", "欢迎光临"), ElementsAre("欢迎光", "临。请坐"));
     EXPECT_THAT(Lines("어서 오세요", "어서 오세"), ElementsAre("어서", "오세요"));
+}
+
+TEST_F(TextLayoutTest, BreaksLinesByEachLanguagesOwnRules) {
+    const Language& japanese = *FindLanguage("ja");
+    const Language& chinese = *FindLanguage("zh");
+    // Japanese may begin a line with a small kana; Chinese keeps it with the kana before.
+    EXPECT_THAT(Lines("アシャツ", "アシ", japanese), ElementsAre("アシ", "ャツ"));
+    EXPECT_THAT(Lines("アシャツ", "アシ", chinese), ElementsAre("ア", "シャ", "ツ"));
+    // Chinese may end a line on a closing quotation mark; Japanese keeps the mark with what follows it.
+    EXPECT_THAT(Lines("“好”的人", "“好”的", chinese), ElementsAre("“好”", "的人"));
+    EXPECT_THAT(Lines("“好”的人", "“好”的", japanese), ElementsAre("“好”的", "人"));
+    // No line begins with a full stop.
+    EXPECT_THAT(Lines("お客さまが待っています。どうぞ", "お客さまが待っています", japanese),
+                ElementsAre("お客さまが待っていま", "す。どうぞ"));
+}
+
+TEST_F(TextLayoutTest, EvensOutAParagraphRatherThanLeaveAWordOrTwoOnItsLastLine) {
+    EXPECT_THAT(Lines("Tap the plate to serve it", "Tap the plate to serve"), ElementsAre("Taptheplate", "toserveit"));
+    EXPECT_THAT(Lines("客人正在等待你的服务。", "客人正在等待你的服务", *FindLanguage("zh")),
+                ElementsAre("客人正在等待", "你的服务。"));
+    EXPECT_THAT(Lines("Tap the plate to serve it\nnow", "Tap the plate to serve"),
+                ElementsAre("Taptheplate", "toserveit", "now"));
+    // A paragraph of one line, or whose lines cannot be evened out, stays as it is.
+    EXPECT_THAT(Lines("Serve it", "Serve it"), ElementsAre("Serveit"));
+    EXPECT_THAT(Lines("Breakfast is", "Breakfast"), ElementsAre("Breakfast", "is"));
 }
 
 TEST_F(TextLayoutTest, ShrinksBeforeItCutsAWordAndNeverBelowTheMinimum) {
@@ -80,8 +106,7 @@ TEST_F(TextLayoutTest, KernsPairs) {
 
 TEST_F(TextLayoutTest, HasEveryScriptAndReportsAMissingGlyph) {
     for (const Language& language : LANGUAGES) {
-        EXPECT_FALSE(LayOut(language.nativeName, {.size = 40, .hanStyle = language.hanStyle}).overflows)
-            << language.name;
+        EXPECT_FALSE(LayOut(language.nativeName, {.size = 40, .language = &language}).overflows) << language.name;
     }
     EXPECT_TRUE(LayOut("\U0010FFFD", {.size = 40}).overflows);
 }
