@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -72,6 +73,29 @@ TEST(RetainedRenderer, DrawsAgainOnlyWhereTheFrameHasChanged) {
     EXPECT_EQ(moved.size(), 5u) << "the background and the shade in both, and the sprite where it is";
     EXPECT_THAT(show({10, 2}, Color::Hex(0).WithAlpha(0.4f)), Each(Eq(Rect{{0, 0}, Vec2(WINDOW)})))
         << "a changed shade is drawn over it all";
+}
+
+TEST(RetainedRenderer, DrawsScatteredChangesWithoutTheRoomBetweenThem) {
+    auto counting = std::make_unique<CountingRenderer>();
+    CountingRenderer& target = *counting;
+    RetainedRenderer renderer(std::move(counting));
+    const auto spark = renderer.CreateTexture({{2, 2}, std::vector<Bitmap::Pixel>(4)});
+
+    // Sparks along the top and the bottom of the window, more than there are rectangles to draw again.
+    const auto show = [&](float shift) {
+        renderer.BeginFrame(SKY);
+        for (const float y : {2, 26})
+            for (const float x : {2, 12, 22, 32, 42})
+                renderer.Draw(*spark, {.source = {{0, 0}, {2, 2}}, .target = {{x + shift, y}, {2, 2}}});
+        renderer.Present();
+        std::set<std::pair<float, float>> seen;
+        float area = 0;
+        for (const Rect& clip : target.Take())
+            if (seen.emplace(clip.min.x, clip.min.y).second) area += clip.size.x * clip.size.y;
+        return area;
+    };
+    show(0);
+    EXPECT_LT(show(1), 0.1f * WINDOW.x * WINDOW.y);
 }
 
 /// Pixels that differ from their neighbours, so that a picture drawn one pixel off shows it.

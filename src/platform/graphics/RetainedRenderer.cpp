@@ -1,6 +1,8 @@
 #include "platform/graphics/RetainedRenderer.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 namespace sizzlyn {
@@ -89,14 +91,11 @@ public:
     explicit Damage(const Rect& window) : window(window) {}
 
     void Add(const Rect& rect) {
-        Rect added = rect.Intersection(window);
+        const Rect added = rect.Intersection(window);
         if (added.IsEmpty()) return;
-        for (auto overlap = Overlapping(added); overlap != rects.end(); overlap = Overlapping(added)) {
-            added = added.Union(*overlap);
-            rects.erase(overlap);
-        }
-        rects.push_back(added);
-        if (rects.size() > MOST_DAMAGED_RECTS) rects = {Around()};
+        Insert(added);
+        // Scattered sparks would otherwise be drawn as the one rectangle around them all.
+        while (rects.size() > MOST_DAMAGED_RECTS) MergeClosest();
     }
 
     /// Whether a rectangle is partly damaged.
@@ -116,10 +115,29 @@ private:
         return std::ranges::find_if(rects, [&](const Rect& r) { return Overlap(r, rect); });
     }
 
-    Rect Around() const {
-        Rect around;
-        for (const Rect& rect : rects) around = around.Union(rect);
-        return around;
+    /// Keeps the rectangles apart by joining the new one with any that it overlaps.
+    void Insert(Rect added) {
+        for (auto overlap = Overlapping(added); overlap != rects.end(); overlap = Overlapping(added)) {
+            added = added.Union(*overlap);
+            rects.erase(overlap);
+        }
+        rects.push_back(added);
+    }
+
+    /// Joins the two rectangles whose union takes in the least that neither of them covers.
+    void MergeClosest() {
+        std::size_t first = 0, second = 1;
+        float leastWaste = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const float waste = Area(rects[i].Union(rects[j])) - Area(rects[i]) - Area(rects[j]);
+                if (waste < leastWaste) std::tie(first, second, leastWaste) = std::tuple(i, j, waste);
+            }
+        }
+        const Rect merged = rects[first].Union(rects[second]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(first));
+        Insert(merged);
     }
 
     Rect window;
