@@ -308,7 +308,9 @@ TEST_F(WalkThroughs, ThePuddingPageKeepsTheClockAndEveryoneWhoWaitsInSight) {
     std::vector<Rect> spokenOf{WindowRectOf(Level().board->LimitPlate())};
     for (const CustomerController* customer : FindAll<CustomerController>()) spokenOf.push_back(AreaOf(*customer)());
     ASSERT_EQ(spokenOf.size(), 3);
-    EXPECT_THAT(Find<GuidePlacement>()->KeptClear(), testing::IsSupersetOf(spokenOf));
+    const std::vector<Rect> kept = Find<GuidePlacement>()->KeptClear();
+    for (const Rect& rect : spokenOf)
+        EXPECT_TRUE(std::ranges::any_of(kept, [&rect](const Rect& clear) { return clear.Contains(rect); }));
 }
 
 }  // namespace

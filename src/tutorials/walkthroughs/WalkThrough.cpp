@@ -46,7 +46,7 @@ Routine WalkThrough::Ask(std::string_view name, Remark remark) {
 
     // A popup that came between two steps has freed it.
     AllowBackKey(false);
-    if (customer) remark.keepClear.push_back(AreaOf(*customer));
+    if (customer) remark.keepsInSight.areas.push_back(AreaOf(*customer));
 
     bool isTapped = false;
     Time::SetScale(0);
@@ -67,7 +67,7 @@ Routine WalkThrough::ShowOrder(std::string_view name, double wait, std::string_v
     co_await Ask(name, {.kind = Remark::Kind::Note,
                         .text = text,
                         .area = AreaOf(*customer->seatTarget->orderBoard),
-                        .keepClear = AreasOfCustomers()});
+                        .keepsInSight = {.customers = true, .order = customer}});
 }
 
 Routine WalkThrough::ShowNextOrder(std::string_view name, double wait, Ref<CustomerController> next) {
@@ -87,7 +87,8 @@ Routine WalkThrough::Start(std::string_view name, double wait, Ref<Machine> mach
     machine->FillIngredent();
 }
 
-Routine WalkThrough::Dispense(std::string_view name, double wait, Ref<Machine> dispenser, const KitchenPiece& into) {
+Routine WalkThrough::Dispense(std::string_view name, double wait, Ref<Machine> dispenser,
+                              const KitchenPiece& into) {
     co_await Say(name, wait, Task("tut_dispense", dispenser->foodId, *dispenser, into));
     dispenser->ServeFood();
 }
@@ -101,7 +102,7 @@ Routine WalkThrough::ServeFrom(std::string_view name, double wait, Ref<Machine> 
                         {.text = "tut_serve_from_machine",
                          .subject = nameKeyOf(machine->id),
                          .area = AreaOf(*machine),
-                         .keepClear = AreasOfCustomers()});
+                         .keepsInSight = {.customers = true}});
 }
 
 Routine WalkThrough::UnloadWith(std::string_view name, double wait, Ref<Machine> machine, Remark remark) {
@@ -117,12 +118,12 @@ Routine WalkThrough::Top(std::string_view name, double wait, Ref<Topping> bin, c
 
 Routine WalkThrough::Serve(std::string_view name, double wait, Ref<ServePlateController> plate, std::string_view text) {
     co_await WaitFor(wait, [plate] { return plate->HeldFood() != nullptr; });
-    co_await Ask(name, {.text = text, .area = AreaOf(*plate), .keepClear = AreasOfCustomers()});
+    co_await Ask(name, {.text = text, .area = AreaOf(*plate), .keepsInSight = {.customers = true}});
     plate->ServeFood();
 }
 
 Remark WalkThrough::Task(std::string_view text, int id, const KitchenPiece& piece, const KitchenPiece& into) const {
-    return {.text = text, .subject = nameKeyOf(id), .area = AreaOf(piece), .keepClear = {AreaOf(into)}};
+    return {.text = text, .subject = nameKeyOf(id), .area = AreaOf(piece), .keepsInSight = {.areas = {AreaOf(into)}}};
 }
 
 bool WalkThrough::HasInstantCook() {
