@@ -76,25 +76,25 @@ Routine WalkThrough::ShowNextOrder(std::string_view name, double wait, Ref<Custo
     co_await ShowOrder(name, wait, "tut_next_order");
 }
 
-Routine WalkThrough::Load(std::string_view name, double wait, Ref<BaseBin> bin, const KitchenPiece& into) {
-    co_await Say(name, wait, Task("tut_load", bin->id, *bin, into));
+Routine WalkThrough::Load(std::string_view name, double wait, Ref<BaseBin> bin, Ref<const KitchenPiece> into) {
+    co_await Say(name, wait, Task("tut_load", bin->id, *bin, *into));
     bin->AddIngredient();
 }
 
-Routine WalkThrough::Start(std::string_view name, double wait, Ref<Machine> machine, const KitchenPiece& into) {
+Routine WalkThrough::Start(std::string_view name, double wait, Ref<Machine> machine, Ref<const KitchenPiece> into) {
     const bool startsItself = dynamic_cast<const DrinkMachine*>(machine.Get());
-    co_await Say(name, wait, Task(startsItself ? "tut_refill" : "tut_start", machine->id, *machine, into));
+    co_await Say(name, wait, Task(startsItself ? "tut_refill" : "tut_start", machine->id, *machine, *into));
     machine->FillIngredent();
 }
 
 Routine WalkThrough::Dispense(std::string_view name, double wait, Ref<Machine> dispenser,
-                              const KitchenPiece& into) {
-    co_await Say(name, wait, Task("tut_dispense", dispenser->foodId, *dispenser, into));
+                              Ref<const KitchenPiece> into) {
+    co_await Say(name, wait, Task("tut_dispense", dispenser->foodId, *dispenser, *into));
     dispenser->ServeFood();
 }
 
-Routine WalkThrough::Unload(std::string_view name, double wait, Ref<Machine> machine, const KitchenPiece& into) {
-    co_await UnloadWith(name, wait, machine, Task("tut_unload", machine->id, *machine, into));
+Routine WalkThrough::Unload(std::string_view name, double wait, Ref<Machine> machine, Ref<const KitchenPiece> into) {
+    co_await UnloadWith(name, wait, machine, Task("tut_unload", machine->id, *machine, *into));
 }
 
 Routine WalkThrough::ServeFrom(std::string_view name, double wait, Ref<Machine> machine) {
@@ -111,8 +111,8 @@ Routine WalkThrough::UnloadWith(std::string_view name, double wait, Ref<Machine>
     machine->ServeFood();
 }
 
-Routine WalkThrough::Top(std::string_view name, double wait, Ref<Topping> bin, const KitchenPiece& into) {
-    co_await Say(name, wait, Task("tut_topping", bin->foodId, *bin, into));
+Routine WalkThrough::Top(std::string_view name, double wait, Ref<Topping> bin, Ref<const KitchenPiece> into) {
+    co_await Say(name, wait, Task("tut_topping", bin->foodId, *bin, *into));
     bin->AddIngredient();
 }
 
