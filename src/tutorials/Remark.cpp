@@ -6,6 +6,7 @@
 #include "kitchen/KitchenPiece.h"
 #include "play/customers/CustomerController.h"
 #include "play/customers/SeatController.h"
+#include "play/level/LevelBoard.h"
 
 namespace sizzlyn {
 
@@ -39,10 +40,23 @@ SpotArea AreaOf(const CustomerController& customer) {
     };
 }
 
-std::vector<SpotArea> AreasOfCustomers() {
-    std::vector<SpotArea> areas;
-    for (const Ref<CustomerController>& customer : FindAll<CustomerController>()) areas.push_back(AreaOf(*customer));
-    return areas;
+std::vector<Rect> InSight::Rects() const {
+    std::vector<Rect> rects;
+    if (const LevelBoard* board = topBar ? Find<LevelBoard>() : nullptr) {
+        Rect bar;
+        for (const Rect& part : ShownRectsOf(board->Owner())) bar = bar.Union(part);
+        rects.push_back(bar);
+    }
+    if (customers)
+        for (const CustomerController* customer : FindAll<CustomerController>()) rects.push_back(AreaOf(*customer)());
+    if (order) rects.push_back(AreaOf(*order)());
+    for (const SpotArea& area : areas) rects.push_back(area());
+    std::erase_if(rects, &Rect::IsEmpty);
+    return rects;
+}
+
+bool InSight::IsOrderShown() const {
+    return !order || order->IsWaiting();
 }
 
 }  // namespace sizzlyn

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "platform/base/Math.h"
 
 namespace sizzlyn {
@@ -24,8 +25,24 @@ SpotArea AreaOf(const KitchenPiece& piece);
 SpotArea AreaAround(Vec3 position, Vec2 size);
 /// The customer and the board of their order, once they are in.
 SpotArea AreaOf(const CustomerController& customer);
-/// One for each customer in the restaurant.
-std::vector<SpotArea> AreasOfCustomers();
+
+/// What a page speaks of besides its area, which the chef leaves in sight while it is up. It is asked for every
+/// frame, so a guest who comes in meanwhile is kept in sight as well.
+struct InSight {
+    /// The board along the top of a level: the combo's stars, the clock and the goal.
+    bool topBar = false;
+    /// Everyone in the restaurant.
+    bool customers = false;
+    /// The customer whose order the page speaks of, which is on their board while it is up.
+    Ref<const CustomerController> order;
+    /// Whom else it speaks of, and where it sends the food.
+    std::vector<SpotArea> areas;
+
+    /// In window pixels, without what is not there.
+    std::vector<Rect> Rects() const;
+    /// Unless the page speaks of an order, true.
+    bool IsOrderShown() const;
+};
 
 /// One page of a tutorial: something that the chef says, and what she shows meanwhile.
 struct Remark {
@@ -43,8 +60,7 @@ struct Remark {
     std::string subject;
     /// Without one, the whole window is dimmed.
     SpotArea area;
-    /// What the chef leaves in sight besides the area: whom the page speaks of, and where it sends the food.
-    std::vector<SpotArea> keepClear;
+    InSight keepsInSight;
 };
 
 }  // namespace sizzlyn

@@ -33,7 +33,7 @@ TEST_F(TutorPages, OneWithNothingToPointAtLeavesWhatItKeepsInSightOrSaysThatItCa
     const Rect stage = Rect::Around(usual[0].Centre(), Vec2(200));
 
     Remark keeping = greeting;
-    keeping.keepClear = {[stage] { return stage; }};
+    keeping.keepsInSight.areas = {[stage] { return stage; }};
     Object& page = AddTutorPage(screen, keeping, {});
     Advance(0.5);
     for (const Rect& part : GuideOn(page)) EXPECT_FALSE(Overlap(part, stage));
@@ -42,7 +42,7 @@ TEST_F(TutorPages, OneWithNothingToPointAtLeavesWhatItKeepsInSightOrSaysThatItCa
     EXPECT_FALSE(placement->HidesWhatItIsAbout());
 
     // Nowhere is the whole window clear of her, and the check that the inspection makes finds it.
-    keeping.keepClear = {[] { return Rect{Vec2(0), Screen::Size()}; }};
+    keeping.keepsInSight.areas = {[] { return Rect{Vec2(0), Screen::Size()}; }};
     Object& crowded = AddTutorPage(screen, keeping, {});
     Advance(0.5);
     ASSERT_NE(crowded.Get<GuidePlacement>(), nullptr);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
@@ -10,11 +11,15 @@
 #include "foundation/ui/bus/MessageManager.h"
 #include "foundation/ui/panels/UIController.h"
 #include "kitchen/KitchenPiece.h"
+#include "play/customers/CustomerController.h"
+#include "play/customers/SeatController.h"
 #include "play/level/GameController.h"
 #include "play/level/GoalsTarget.h"
+#include "play/level/LevelBoard.h"
 #include "scenes/kitchens/Kitchen.h"
 #include "scenes/tutorials/TutorPage.h"
 #include "tests/support/Journey.h"
+#include "tools/dev/gallery/Gallery.h"
 #include "tools/driver/OpenLevel.h"
 #include "tutorials/Remark.h"
 #include "tutorials/events/EventManager.h"
@@ -161,7 +166,7 @@ TEST_F(TutorialEvents, AViolationWhileTheGoalsCardIsUpLetsTheLevelStartAllTheSam
 
 TEST_F(TutorialEvents, HeartsTakeTwoTapsAndOnlyANewDishIsPointedOut) {
     Boot();
-    Broadcast(HeartGoal, {Vec3(0)});
+    Broadcast(HeartGoal, {Vec3(0), Ref<Component>()});
     game.TapAction("HeartTutorialPanel::OnClick");
     EXPECT_FALSE(IsRunning());
     game.TapAction("HeartTutorialPanel::OnClick");
@@ -248,6 +253,60 @@ TEST_F(TutorialEvents, NoTwoShareAnId) {
     for (const auto& one : events)
         for (const auto& other : events) EXPECT_EQ(one->CompareTo(other.get()) == 0, one == other) << one->name;
 }
+
+/// A page of the gallery's, and what it speaks of besides its spotlight.
+struct SpokenOf {
+    std::string_view picture;
+    bool topBar = false, customers = false;
+    /// That of the customer whose heart it shows.
+    bool order = false;
+};
+
+void PrintTo(const SpokenOf& page, std::ostream* out) {
+    *out << page.picture;
+}
+
+/// The pages that a level shows, in the window of 4:3, which leaves the least room beside what they speak of.
+class EventPages : public Journey, public testing::WithParamInterface<SpokenOf> {
+protected:
+    EventPages() : Journey({.app = {.size = {1024, 768}}}) {}
+
+    static void SetUpTestSuite() { entries = GalleryEntriesNamed("tutorial_event"); }
+
+    void Stage() {
+        const auto entry = std::ranges::find(entries, GetParam().picture, &GalleryEntry::name);
+        ASSERT_NE(entry, entries.end());
+        entry->stage(game);
+    }
+
+    static inline GalleryEntries entries;
+};
+
+TEST_P(EventPages, LeaveWhatTheySpeakOfInSight) {
+    ASSERT_NO_FATAL_FAILURE(Stage());
+    std::vector<Rect> spokenOf;
+    if (GetParam().topBar) spokenOf = ShownRectsOf(Find<LevelBoard>()->Owner());
+    for (const CustomerController* customer : FindAll<CustomerController>()) {
+        if (GetParam().customers) spokenOf.push_back(AreaOf(*customer)());
+        // The heart is earned by serving an order, so the page waits until there is one to see.
+        const bool showsHeart = customer->seatTarget && customer->seatTarget->heartIcon->IsActive();
+        if (GetParam().order && showsHeart)
+            EXPECT_TRUE(customer->IsWaiting()) << "the page points at a heart beside an empty board";
+    }
+    std::erase_if(spokenOf, &Rect::IsEmpty);
+    ASSERT_THAT(spokenOf, testing::Not(testing::IsEmpty()));
+
+    const GuidePlacement& guide = *Find<GuidePlacement>();
+    for (const Rect& part : guide.Guide())
+        for (const Rect& rect : spokenOf) EXPECT_TRUE(part.Intersection(rect).IsEmpty()) << "the guide hides it";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtFourToThree, EventPages,
+                         testing::Values(SpokenOf{"tutorial_event_time", true, true},
+                                         SpokenOf{"tutorial_event_heart_1", true, true, true},
+                                         SpokenOf{"tutorial_event_heart_2", false, true, true},
+                                         SpokenOf{"tutorial_event_toss", false, true},
+                                         SpokenOf{"tutorial_event_violation", false, true}));
 
 }  // namespace
 }  // namespace sizzlyn

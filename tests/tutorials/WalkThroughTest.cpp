@@ -25,6 +25,7 @@
 #include "tools/dev/gallery/Gallery.h"
 #include "tools/driver/OpenLevel.h"
 #include "tutorials/events/EventManager.h"
+#include "tutorials/walkthroughs/CookerTutorials.h"
 #include "tutorials/walkthroughs/WalkThrough.h"
 
 namespace sizzlyn {
@@ -251,6 +252,38 @@ TEST_F(WalkThroughs, TapsOutsideTheSpotlightOrBetweenStepsDoNothing) {
     EXPECT_TRUE(game.Look().TappableFor("FirstPlayTutorial::OnClickBreadTut"));
 }
 
+/// Makes a step at once, and takes it only once the plate that it sends the bread to is gone.
+class LateStep final : public WalkThrough {
+public:
+    Ref<BaseBin> bin;
+    Ref<ServePlateController> plate;
+
+private:
+    Routine Steps() override {
+        co_await NextFrame();  // once its settings are in
+        Routine load = Load("OnClickLoad", 0, bin, *plate);
+        co_await Until([this] { return !plate; });
+        co_await std::move(load);
+    }
+};
+
+TEST_F(WalkThroughs, AStepWhoseStationIsGoneEndsTheWalkThroughInsteadOfReadingIt) {
+    Open({1, 1});
+    FirstPlayTutorial& first = *Find<FirstPlayTutorial>();
+    LateStep& late = AddTutor<LateStep>(*first.Owner().Parent());
+    late.customer = first.customer;
+    late.nameKeyOf = first.nameKeyOf;
+    late.bin = first.breadHolder;
+    late.plate = first.servePlate;
+    first.DestroyObject();
+    game.Advance(0.1);
+
+    late.plate->Owner().Destroy();
+    game.Advance(1);
+    errors.Expect("whose target is gone");
+    EXPECT_FALSE(Find<GuidePlacement>()) << "a page came";
+}
+
 TEST_F(WalkThroughs, TheComboIsEarnedWithOnePlateOrMore) {
     Data().LoadLocalData();
     for (const int plates : {1, 2}) {
@@ -308,7 +341,9 @@ TEST_F(WalkThroughs, ThePuddingPageKeepsTheClockAndEveryoneWhoWaitsInSight) {
     std::vector<Rect> spokenOf{WindowRectOf(Level().board->LimitPlate())};
     for (const CustomerController* customer : FindAll<CustomerController>()) spokenOf.push_back(AreaOf(*customer)());
     ASSERT_EQ(spokenOf.size(), 3);
-    EXPECT_THAT(Find<GuidePlacement>()->KeptClear(), testing::IsSupersetOf(spokenOf));
+    const std::vector<Rect> kept = Find<GuidePlacement>()->KeptClear();
+    for (const Rect& rect : spokenOf)
+        EXPECT_TRUE(std::ranges::any_of(kept, [&rect](const Rect& clear) { return clear.Contains(rect); }));
 }
 
 }  // namespace

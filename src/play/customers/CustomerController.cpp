@@ -96,7 +96,6 @@ Routine CustomerController::TakeSeat() {
     co_await MoveToTarget(seatTarget->Position());
 
     seatTarget->Welcome(*this, std::ssize(foodOrders), IsHeartLevel());
-    if (IsHeartLevel()) Broadcast(TavroMessageType::HeartGoal, {seatTarget->heartIcon->Position()});
     animationController->PlayAnimation(Anim::IDLE);
     animationController->PlayAppearAudioClip();
     co_await Seconds(0.3);
@@ -104,6 +103,9 @@ Routine CustomerController::TakeSeat() {
     remainTime = waitTime * waitTimePercent;
     isWaiting = true;
     ShowOrder();
+    // Once the order is on the board, which the heart is earned by.
+    if (IsHeartLevel())
+        Broadcast(TavroMessageType::HeartGoal, {seatTarget->heartIcon->Position(), Ref<Component>(*this)});
 }
 
 void CustomerController::ShowOrder() {

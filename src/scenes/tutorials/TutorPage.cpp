@@ -28,23 +28,20 @@ Rect Unapplied(const Transform& toWindow, const Rect& windowRect) {
 
 }  // namespace
 
-GuidePlacement::GuidePlacement(SpotArea area, std::vector<SpotArea> keepClear, const SpotlightParts& spotlight,
-                               Object& speech)
+GuidePlacement::GuidePlacement(SpotArea area, InSight keptInSight, const SpotlightParts& spotlight, Object& speech)
     : area(std::move(area)),
-      keepClear(std::move(keepClear)),
+      keptInSight(std::move(keptInSight)),
       figure(BESIDE_HOLE),
       hole(spotlight.hole),
       speech(speech),
       hand(spotlight.hand) {}
 
-GuidePlacement::GuidePlacement(std::vector<SpotArea> keepClear, Object& speech)
-    : keepClear(std::move(keepClear)), figure(ON_STAGE), speech(speech), home(speech.localPosition) {}
+GuidePlacement::GuidePlacement(InSight keptInSight, Object& speech)
+    : keptInSight(std::move(keptInSight)), figure(ON_STAGE), speech(speech), home(speech.localPosition) {}
 
 std::vector<Rect> GuidePlacement::KeptClear() const {
-    std::vector<Rect> rects;
+    std::vector<Rect> rects = keptInSight.Rects();
     if (hole) rects.push_back(WindowRectOf(*hole));
-    for (const SpotArea& spot : keepClear) rects.push_back(spot());
-    std::erase_if(rects, &Rect::IsEmpty);
     return rects;
 }
 
@@ -81,8 +78,7 @@ void GuidePlacement::OnLateUpdate() {
         near = spot.Centre();
         clear.push_back(Rect::Around(spot.Centre(), Vec2(hole->size) + 2 * (hand ? HAND_LENGTH : GAP)));
     }
-    for (const SpotArea& other : keepClear)
-        if (const Rect rect = other(); !rect.IsEmpty()) clear.push_back(Unapplied(toWindow, rect).Grown(GAP));
+    for (const Rect& rect : keptInSight.Rects()) clear.push_back(Unapplied(toWindow, rect).Grown(GAP));
 
     // She is placed again only when the window changes or something comes under her, such as a guest who arrives.
     const Vec2 window = SizeOf(Owner());
@@ -205,12 +201,12 @@ Object& AddTutorPage(Object& parent, const Remark& remark, Action onTap) {
     Ref<Object> speech;
     if (remark.area) {
         speech = AddSpeech(page, "Speech", {Vec2(0), BUBBLE_SIZE}, {WordsOf(remark), PoseFor(remark.kind)}).object;
-        page.Add<GuidePlacement>(remark.area, remark.keepClear, spotlight, *speech);
+        page.Add<GuidePlacement>(remark.area, remark.keepsInSight, spotlight, *speech);
     } else {
         spotlight.hole->SetActive(false);
         page.Add<Shade>(Palette::DIM, Shade::Hole::None);
         speech = AddAddress(page, remark);
-        page.Add<GuidePlacement>(remark.keepClear, *speech);
+        page.Add<GuidePlacement>(remark.keepsInSight, *speech);
     }
 
     if (!isTask) {

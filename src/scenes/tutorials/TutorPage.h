@@ -27,12 +27,13 @@ public:
     /// The chef at full height beside a wider bubble, as a page with nothing to point at lays her out.
     static constexpr Figure ON_STAGE{{{-1005, -490}, {530, 745}}, {{-505, -235}, {970, 400}}};
 
-    GuidePlacement(SpotArea area, std::vector<SpotArea> keepClear, const Kit::SpotlightParts& spotlight,
-                   Object& speech);
+    GuidePlacement(SpotArea area, InSight keptInSight, const Kit::SpotlightParts& spotlight, Object& speech);
     /// For a page without a hole, whose speech stands `ON_STAGE`.
-    GuidePlacement(std::vector<SpotArea> keepClear, Object& speech);
+    GuidePlacement(InSight keptInSight, Object& speech);
 
-    /// In window pixels: the hole and what the page keeps clear, and the parts of the chef and her speech.
+    /// What the page speaks of besides its hole.
+    const InSight& KeptInSight() const { return keptInSight; }
+    /// In window pixels: the hole and what the page keeps in sight, and the parts of the chef and her speech.
     std::vector<Rect> KeptClear() const;
     std::vector<Rect> Guide() const;
     /// Whether a part of her as she is drawn covers any of `KeptClear`, by more than a pixel either way.
@@ -65,7 +66,7 @@ private:
 
     /// Empty on a page without a hole.
     SpotArea area;
-    std::vector<SpotArea> keepClear;
+    InSight keptInSight;
     Figure figure;
     Ref<Object> hole, speech, hand;
     /// The middle she was given on a page without a hole.

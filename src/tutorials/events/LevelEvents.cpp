@@ -3,6 +3,7 @@
 #include <array>
 
 #include "kitchen/machine/Machine.h"
+#include "play/customers/CustomerController.h"
 
 namespace sizzlyn {
 namespace {
@@ -41,7 +42,7 @@ void ConditionViolateTutorial::Handle(const Message& message) {
 }
 
 void HeartGoalTutorial::Handle(const Message& message) {
-    heartTutorialPrefab.Instantiate().Init(message.PositionAt(0));
+    heartTutorialPrefab.Instantiate().Init(message.PositionAt(0), message.ComponentAt<CustomerController>(1));
     Complete();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Find.h"
 #include "kitchen/machine/Machine.h"
 #include "kitchen/spouts/MultiWaterMachine.h"
+#include "play/customers/CustomerController.h"
 #include "play/level/GameController.h"
 
 namespace sizzlyn {
@@ -57,7 +58,7 @@ bool LevelPopup::Resume() {
 }
 
 void ConditionTutorialPanelController::Init(std::string_view message) {
-    Interrupt({.kind = Kind::Note, .text = message, .area = mask},
+    Interrupt({.kind = Kind::Note, .text = message, .area = mask, .keepsInSight = {.topBar = true, .customers = true}},
               Call<&ConditionTutorialPanelController::OnClick>(*this));
 }
 
@@ -67,7 +68,10 @@ void ConditionTutorialPanelController::OnClick() {
 }
 
 void ConditionViolatePanelController::Init(Vec3 maskPos, std::string_view message) {
-    PopUpInTurn({.kind = Kind::Regret, .text = message, .area = AreaAround(maskPos, VIOLATION_SIZE)},
+    PopUpInTurn({.kind = Kind::Regret,
+                 .text = message,
+                 .area = AreaAround(maskPos, VIOLATION_SIZE),
+                 .keepsInSight = {.customers = true}},
                 Call<&ConditionViolatePanelController::OnClick>(*this));
     if (const GameController* game = Find<GameController>(); game && game->hudCanvas) {
         mainCanvas = game->hudCanvas;
@@ -87,9 +91,13 @@ void ConditionViolatePanelController::OnClick() {
     if (mainCanvas) mainCanvas->SetActive(true);
 }
 
-void HeartTutorialPanel::Init(Vec3 heartPos) {
+void HeartTutorialPanel::Init(Vec3 heartPos, const CustomerController* customer) {
     maskPos = heartPos;
-    Interrupt({.kind = Kind::Note, .text = "tut_heart_1", .area = mask, .keepClear = AreasOfCustomers()},
+    guest = customer;
+    Interrupt({.kind = Kind::Note,
+               .text = "tut_heart_1",
+               .area = mask,
+               .keepsInSight = {.topBar = true, .customers = true, .order = guest}},
               Call<&HeartTutorialPanel::OnClick>(*this));
 }
 
@@ -98,7 +106,7 @@ void HeartTutorialPanel::OnClick() {
         Show({.kind = Kind::Note,
               .text = "tut_heart_2",
               .area = AreaAround(maskPos, HEART_SIZE),
-              .keepClear = AreasOfCustomers()},
+              .keepsInSight = {.customers = true, .order = guest}},
              Call<&HeartTutorialPanel::OnClick>(*this));
         return;
     }
@@ -107,13 +115,11 @@ void HeartTutorialPanel::OnClick() {
 }
 
 void FoodTutorialPanel::Init(Vec3 position) {
-    std::vector<SpotArea> keepClear = AreasOfCustomers();
-    keepClear.insert(keepClear.end(), keptInSight.begin(), keptInSight.end());
     Interrupt({.kind = Kind::Note,
                .text = text,
                .subject = subject,
                .area = AreaAround(position, DISH_SIZE),
-               .keepClear = std::move(keepClear)},
+               .keepsInSight = {.customers = true, .areas = keptInSight}},
               Call<&FoodTutorialPanel::OnClick>(*this));
 }
 
@@ -135,7 +141,8 @@ Routine WaterFoodTutorialPanel::DelayCall() {
 
 void FoodTossTutorialPanel::Init(Machine& machine) {
     burnMachine = machine;
-    Interrupt({.text = "tut_toss", .area = AreaOf(machine)}, Call<&FoodTossTutorialPanel::OnClick>(*this));
+    Interrupt({.text = "tut_toss", .area = AreaOf(machine), .keepsInSight = {.customers = true}},
+              Call<&FoodTossTutorialPanel::OnClick>(*this));
 }
 
 void FoodTossTutorialPanel::OnClick() {

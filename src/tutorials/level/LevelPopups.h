@@ -10,6 +10,7 @@
 /// The popups of the tutorial events that interrupt a level.
 namespace sizzlyn {
 
+class CustomerController;
 class Machine;
 
 /// Freezes the level until it is answered.
@@ -66,11 +67,13 @@ public:
     /// Where the top board shows the goal.
     SpotArea mask;
 
-    void Init(Vec3 heartPos);
+    /// At the heart of that customer, whose order is shown.
+    void Init(Vec3 heartPos, const CustomerController* customer);
     void OnClick();
 
 private:
     Vec3 maskPos{0};
+    Ref<const CustomerController> guest;
     int clickCount = 0;
 };
 

@@ -1,22 +1,18 @@
 #include "tutorials/walkthroughs/BonusTutorials.h"
 
-#include <utility>
-
-#include "engine/scene/Find.h"
 #include "play/boosters/IceCreamItem.h"
 #include "play/boosters/PuddingItemController.h"
 #include "play/customers/CustomerController.h"
 #include "play/customers/SeatController.h"
 #include "play/effects/ComboBarController.h"
-#include "play/level/GameController.h"
-#include "play/level/LevelBoard.h"
 
 namespace sizzlyn {
 
 using Kind = Remark::Kind;
 
 Routine ComboTutorialController::Steps() {
-    co_await Say("OnClickCharacterTut", 1, {.kind = Kind::Greeting, .text = "tut_combo_intro"});
+    co_await Say("OnClickCharacterTut", 1,
+                 {.kind = Kind::Greeting, .text = "tut_combo_intro", .keepsInSight = {.topBar = true}});
     breadPlate->StoreCookedFood(breadDish);
     jamPlate->StoreCookedFood(jamDish);
     co_await Serve("OnClickCoffeCup", 5.5, TeaPlate, "tut_combo_first");
@@ -24,7 +20,10 @@ Routine ComboTutorialController::Steps() {
     if (jamPlate == breadPlate) jamPlate->StoreCookedFood(jamDish);
     co_await Serve("OnClickBreadJam", 0.25, jamPlate, "tut_combo_third");
     co_await Say("OnClickComboTut", 0.5,
-                 {.kind = Kind::Praise, .text = "tut_combo", .area = AreaOf(comboBar->Owner())});
+                 {.kind = Kind::Praise,
+                  .text = "tut_combo",
+                  .area = AreaOf(comboBar->Owner()),
+                  .keepsInSight = {.topBar = true}});
     ReportTutorial("tut_first_combo");
 }
 
@@ -40,9 +39,10 @@ Routine IceCreamSelectTutorial::Steps() {
 
 Routine PuddingTutorialController::Steps() {
     // The page speaks of the clock, and of everyone who waits.
-    Remark page{.text = "tut_pudding", .area = AreaOf(puddingItem->Owner()), .keepClear = AreasOfCustomers()};
-    page.keepClear.push_back(AreaOf(Find<GameController>()->board->LimitPlate()));
-    co_await Say("OnClickUsePudding", 2, std::move(page));
+    co_await Say("OnClickUsePudding", 2,
+                 {.text = "tut_pudding",
+                  .area = AreaOf(puddingItem->Owner()),
+                  .keepsInSight = {.topBar = true, .customers = true}});
 }
 
 void PuddingTutorialController::OnLevelStarted() {

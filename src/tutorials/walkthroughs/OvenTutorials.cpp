@@ -17,14 +17,14 @@ Routine PizzaMachineTutorialController::Steps() {
 
 Routine BaseMachineTutController::Steps() {
     co_await ShowOrder("OnClickOrderTut", 1);
-    co_await Load("OnClickHolderTut", 0.25, *ingredientHolderChicken, *machineChicken);
+    co_await Load("OnClickHolderTut", 0.25, ingredientHolderChicken, machineChicken);
     co_await ServeFrom("OnClickMachineTut", CookWait(machineChicken->id, 0.1), machineChicken);
 }
 
 Routine HauChickenTutController::Steps() {
     co_await BaseMachineTutController::Steps();
     co_await ShowNextOrder("OnClickOrderTut_2", 5.5, customerController);
-    co_await Load("OnClickHolderTut_2", 0.2, *ingredientHolderHau, *machineHau);
+    co_await Load("OnClickHolderTut_2", 0.2, ingredientHolderHau, machineHau);
     co_await ServeFrom("OnClickMachineTut_2", CookWait(machineHau->id, 0.3), machineHau);
 }
 

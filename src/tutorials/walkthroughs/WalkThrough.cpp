@@ -46,7 +46,7 @@ Routine WalkThrough::Ask(std::string_view name, Remark remark) {
 
     // A popup that came between two steps has freed it.
     AllowBackKey(false);
-    if (customer) remark.keepClear.push_back(AreaOf(*customer));
+    if (customer) remark.keepsInSight.areas.push_back(AreaOf(*customer));
 
     bool isTapped = false;
     Time::SetScale(0);
@@ -67,7 +67,7 @@ Routine WalkThrough::ShowOrder(std::string_view name, double wait, std::string_v
     co_await Ask(name, {.kind = Remark::Kind::Note,
                         .text = text,
                         .area = AreaOf(*customer->seatTarget->orderBoard),
-                        .keepClear = AreasOfCustomers()});
+                        .keepsInSight = {.customers = true, .order = customer}});
 }
 
 Routine WalkThrough::ShowNextOrder(std::string_view name, double wait, Ref<CustomerController> next) {
@@ -76,24 +76,25 @@ Routine WalkThrough::ShowNextOrder(std::string_view name, double wait, Ref<Custo
     co_await ShowOrder(name, wait, "tut_next_order");
 }
 
-Routine WalkThrough::Load(std::string_view name, double wait, Ref<BaseBin> bin, const KitchenPiece& into) {
-    co_await Say(name, wait, Task("tut_load", bin->id, *bin, into));
+Routine WalkThrough::Load(std::string_view name, double wait, Ref<BaseBin> bin, Ref<const KitchenPiece> into) {
+    co_await Say(name, wait, Task("tut_load", bin->id, *bin, *into));
     bin->AddIngredient();
 }
 
-Routine WalkThrough::Start(std::string_view name, double wait, Ref<Machine> machine, const KitchenPiece& into) {
+Routine WalkThrough::Start(std::string_view name, double wait, Ref<Machine> machine, Ref<const KitchenPiece> into) {
     const bool startsItself = dynamic_cast<const DrinkMachine*>(machine.Get());
-    co_await Say(name, wait, Task(startsItself ? "tut_refill" : "tut_start", machine->id, *machine, into));
+    co_await Say(name, wait, Task(startsItself ? "tut_refill" : "tut_start", machine->id, *machine, *into));
     machine->FillIngredent();
 }
 
-Routine WalkThrough::Dispense(std::string_view name, double wait, Ref<Machine> dispenser, const KitchenPiece& into) {
-    co_await Say(name, wait, Task("tut_dispense", dispenser->foodId, *dispenser, into));
+Routine WalkThrough::Dispense(std::string_view name, double wait, Ref<Machine> dispenser,
+                              Ref<const KitchenPiece> into) {
+    co_await Say(name, wait, Task("tut_dispense", dispenser->foodId, *dispenser, *into));
     dispenser->ServeFood();
 }
 
-Routine WalkThrough::Unload(std::string_view name, double wait, Ref<Machine> machine, const KitchenPiece& into) {
-    co_await UnloadWith(name, wait, machine, Task("tut_unload", machine->id, *machine, into));
+Routine WalkThrough::Unload(std::string_view name, double wait, Ref<Machine> machine, Ref<const KitchenPiece> into) {
+    co_await UnloadWith(name, wait, machine, Task("tut_unload", machine->id, *machine, *into));
 }
 
 Routine WalkThrough::ServeFrom(std::string_view name, double wait, Ref<Machine> machine) {
@@ -101,7 +102,7 @@ Routine WalkThrough::ServeFrom(std::string_view name, double wait, Ref<Machine> 
                         {.text = "tut_serve_from_machine",
                          .subject = nameKeyOf(machine->id),
                          .area = AreaOf(*machine),
-                         .keepClear = AreasOfCustomers()});
+                         .keepsInSight = {.customers = true}});
 }
 
 Routine WalkThrough::UnloadWith(std::string_view name, double wait, Ref<Machine> machine, Remark remark) {
@@ -110,19 +111,19 @@ Routine WalkThrough::UnloadWith(std::string_view name, double wait, Ref<Machine>
     machine->ServeFood();
 }
 
-Routine WalkThrough::Top(std::string_view name, double wait, Ref<Topping> bin, const KitchenPiece& into) {
-    co_await Say(name, wait, Task("tut_topping", bin->foodId, *bin, into));
+Routine WalkThrough::Top(std::string_view name, double wait, Ref<Topping> bin, Ref<const KitchenPiece> into) {
+    co_await Say(name, wait, Task("tut_topping", bin->foodId, *bin, *into));
     bin->AddIngredient();
 }
 
 Routine WalkThrough::Serve(std::string_view name, double wait, Ref<ServePlateController> plate, std::string_view text) {
     co_await WaitFor(wait, [plate] { return plate->HeldFood() != nullptr; });
-    co_await Ask(name, {.text = text, .area = AreaOf(*plate), .keepClear = AreasOfCustomers()});
+    co_await Ask(name, {.text = text, .area = AreaOf(*plate), .keepsInSight = {.customers = true}});
     plate->ServeFood();
 }
 
 Remark WalkThrough::Task(std::string_view text, int id, const KitchenPiece& piece, const KitchenPiece& into) const {
-    return {.text = text, .subject = nameKeyOf(id), .area = AreaOf(piece), .keepClear = {AreaOf(into)}};
+    return {.text = text, .subject = nameKeyOf(id), .area = AreaOf(piece), .keepsInSight = {.areas = {AreaOf(into)}}};
 }
 
 bool WalkThrough::HasInstantCook() {

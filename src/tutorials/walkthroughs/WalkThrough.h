@@ -33,18 +33,19 @@ protected:
     virtual void OnLevelStarted() {}
 
     /// A step that leaves the kitchen alone. Every page keeps the customer whose order is made in sight; `into` is
-    /// where the tap sends the food, which stays in sight as well.
+    /// where the tap sends the food, which stays in sight as well. A step holds the kitchen's pieces by handle, never
+    /// by reference, since it may be taken after one is gone.
     Routine Say(std::string_view name, double wait, Remark remark);
     Routine ShowOrder(std::string_view name, double wait, std::string_view text = "tut_order");
     /// Brings in another customer, whose order is made from then on.
     Routine ShowNextOrder(std::string_view name, double wait, Ref<CustomerController> next);
-    Routine Load(std::string_view name, double wait, Ref<BaseBin> bin, const KitchenPiece& into);
-    Routine Start(std::string_view name, double wait, Ref<Machine> machine, const KitchenPiece& into);
-    Routine Dispense(std::string_view name, double wait, Ref<Machine> dispenser, const KitchenPiece& into);
-    Routine Unload(std::string_view name, double wait, Ref<Machine> machine, const KitchenPiece& into);
+    Routine Load(std::string_view name, double wait, Ref<BaseBin> bin, Ref<const KitchenPiece> into);
+    Routine Start(std::string_view name, double wait, Ref<Machine> machine, Ref<const KitchenPiece> into);
+    Routine Dispense(std::string_view name, double wait, Ref<Machine> dispenser, Ref<const KitchenPiece> into);
+    Routine Unload(std::string_view name, double wait, Ref<Machine> machine, Ref<const KitchenPiece> into);
     /// Unloads a machine that hands its dish to the customer.
     Routine ServeFrom(std::string_view name, double wait, Ref<Machine> machine);
-    Routine Top(std::string_view name, double wait, Ref<Topping> bin, const KitchenPiece& into);
+    Routine Top(std::string_view name, double wait, Ref<Topping> bin, Ref<const KitchenPiece> into);
     Routine Serve(std::string_view name, double wait, Ref<ServePlateController> plate,
                   std::string_view text = "tut_serve");
 

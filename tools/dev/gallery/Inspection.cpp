@@ -264,10 +264,14 @@ public:
         }
     }
 
-    /// A tutorial page's chef and her speech leave its spotlight and what it keeps clear in sight.
+    /// A tutorial page's chef and her speech leave its spotlight and what it keeps in sight in view, and the order that
+    /// it speaks of is on its board.
     void CheckGuides() {
-        for (const Ref<GuidePlacement>& placement : FindAll<GuidePlacement>())
+        for (const Ref<GuidePlacement>& placement : FindAll<GuidePlacement>()) {
             if (placement->HidesWhatItIsAbout()) Report(placement->Owner(), "hides what it is about behind the guide");
+            if (!placement->KeptInSight().IsOrderShown())
+                Report(placement->Owner(), "speaks of an order that is not on the board yet");
+        }
     }
 
     void Resize(Size2i size) {

@@ -13,7 +13,7 @@ enum class TavroMessageType {
     OnCombo5 = 6,
     OnCoinChange = 7,          ///< New balance minus old.
     OnConditionViolate = 11,   ///< Condition type, position; a trash bin adds itself.
-    HeartGoal = 12,            ///< Position of the customer's heart.
+    HeartGoal = 12,            ///< Position of the customer's heart, and the customer, once their order is shown.
     OnUseItem = 13,            ///< Booster id.
     OnUpgradeIngredient = 14,  ///< New level, price paid.
     OnUpgradeMachine = 15,     ///< New level, price paid.
