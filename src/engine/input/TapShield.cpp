@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/animation/Animator.h"
+#include "engine/routine/Routine.h"
 
 namespace sizzlyn {
 namespace {
@@ -19,10 +20,14 @@ float OpeningSeconds(const Object& object) {
     return longest;
 }
 
-/// Lifts the shield that it is on once its surface has settled. It looks when it starts, since by then everything that
-/// was made or shown with the surface has begun its animation.
+/// Lifts the shield that it is on once its surface has settled. It counts from the frame after the one on which the
+/// surface was first drawn, however long that took: a press made meanwhile was made before the player could see it.
 class SettleTimer final : public Component {
-    void OnStart() override {
+    void OnStart() override { StartRoutine(Lift(), WhileOff::RunsOn); }
+
+    Routine Lift() {
+        co_await NextFrame();
+        // By now everything that was made or shown with the surface has begun its animation.
         Owner().DestroyAfter(std::max(SETTLE_SECONDS, OpeningSeconds(*Owner().Parent())), TimeBase::Real);
     }
 };

@@ -13,9 +13,9 @@ Ref<Object> ShieldTaps(Object& surface, TapBlocker::Reach reach = TapBlocker::Re
 /// begun have run.
 inline constexpr float SETTLE_SECONDS = 0.4f;
 
-/// Shields taps until `surface` has settled, counted from when it is first active. So a finger already on its way as it
-/// came up cannot reach it: a press that the shield took is no tap when it is let go, even after the shield has lifted,
-/// and one that began before the surface came up is no tap on it either.
+/// Shields taps until `surface` has settled, counted from the frame after the one on which it was first drawn. So a
+/// finger already on its way as it came up cannot reach it: a press that the shield took is no tap when it is let go,
+/// even after the shield has lifted, and one that began before the surface came up is no tap on it either.
 Ref<Object> ShieldUntilSettled(Object& surface, TapBlocker::Reach reach = TapBlocker::Reach::WholeWindow);
 
 }  // namespace sizzlyn
