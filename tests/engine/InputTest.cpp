@@ -2,6 +2,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/input/TapArea.h"
 #include "engine/input/TapBlocker.h"
+#include "engine/input/TapShield.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/EngineTest.h"
@@ -101,6 +102,24 @@ TEST_F(InputTest, WhatIsClippedAwayCannotBeTapped) {
     Tap(MIDDLE + Vec2(60, 0));
     Tap(MIDDLE);
     EXPECT_EQ(button.count, 1);
+}
+
+TEST_F(InputTest, ASurfaceTakesNoTapInItsRectUntilItHasSettledFromWhenItShows) {
+    const Counter& surface = AddButton(canvas);
+    surface.Owner().SetActive(false);
+    ShieldUntilSettled(surface.Owner(), TapBlocker::Reach::OwnRect);
+    const Counter& beside = AddButton(canvas);
+    beside.Owner().localPosition.x = 300;
+    Advance(1);
+
+    surface.Owner().SetActive(true);
+    Tap(MIDDLE);
+    Tap(MIDDLE + Vec2(300, 0));
+    EXPECT_EQ(surface.count, 0);
+    EXPECT_EQ(beside.count, 1);
+    Advance(SETTLE_SECONDS);
+    Tap(MIDDLE);
+    EXPECT_EQ(surface.count, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Screen.h"
+#include "engine/input/TapShield.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
@@ -230,7 +231,7 @@ TEST_F(CafeLevel, TheFirstKitchenWithoutAHintHandRemindsAnIdlePlayerOnce) {
     const Vec2 kitchen(Screen::Size() / 2.0f);
     game.Tap(kitchen);
     ASSERT_TRUE(Find<ReadyTavroTutorial>()) << "the tap was taken for having read it";
-    game.Advance(0.35);
+    game.Advance(SETTLE_SECONDS);
     ASSERT_TRUE(game.Look().TappableFor(DISMISS));
 
     game.Back();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -266,6 +267,29 @@ TEST_F(MainMenu, TheLevelUpPanelPaysOnce) {
     game.Advance(1.5);
     EXPECT_EQ(Data().Ruby(), rubies + 5);
     EXPECT_FALSE(Find<LevelUpPanelController>());
+}
+
+TEST_F(MainMenu, NoClaimIsTakenUntilItsPopupHasSettled) {
+    Enter();
+    Data().currentChapter = 1;
+    const int gold = Data().Gold();
+    const int rubies = Data().Ruby();
+    const std::tuple<std::function<void()>, std::string_view, std::string_view> claims[]{
+        {[] { Rewards().Init({.gold = 10}); }, "Backdrop/Panel/Claim", "RewardPanelController::OnClickClaim"},
+        {[] { LevelUpPanelController::Spawn(AddLevelUpPanel, 4, 5, *Menu().cameraCanvas); }, "LevelUpPanel/Panel/Claim",
+         "LevelUpPanelController::OnClickClaim"}};
+    for (const auto& [open, path, claim] : claims) {
+        const int wealth = Data().Gold() + Data().Ruby();
+        open();
+        // It has sprung open and its tiles have popped in, but it has not been up long enough for a finger that was on
+        // its way as it came up to have landed.
+        game.Advance(0.37);
+        game.Tap(game.Look().AtPath(path)->rect.Centre());
+        EXPECT_EQ(Data().Gold() + Data().Ruby(), wealth) << claim;
+        game.TapAction(claim);
+    }
+    EXPECT_EQ(Data().Gold(), gold + 10);
+    EXPECT_EQ(Data().Ruby(), rubies + 5);
 }
 
 TEST_F(MainMenu, TheHintComesWhenIdleOnTheMapAndGoesAtATouch) {

@@ -8,6 +8,7 @@
 #include "engine/Host.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/input/TapShield.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
@@ -18,6 +19,7 @@
 #include "foundation/ui/flow/LoadingSceneController.h"
 #include "foundation/ui/flow/SceneController.h"
 #include "foundation/ui/flow/SceneNames.h"
+#include "foundation/ui/panels/Popup.h"
 #include "foundation/ui/panels/QuitPanelController.h"
 #include "platform/base/Log.h"
 #include "platform/time/DateTime.h"
@@ -65,13 +67,16 @@ protected:
         Data().SetGold(0);
     }
 
+    /// Long enough for a popup to close and the next to settle.
+    static constexpr double NEXT_POPUP = Popup::CLOSE_SECONDS + SETTLE_SECONDS + 0.1;
+
     void Tap(std::string_view path) {
         game.TapPath(path);
-        game.Advance(0.6);
+        game.Advance(NEXT_POPUP);
     }
     void Back() {
         game.Back();
-        game.Advance(0.6);
+        game.Advance(NEXT_POPUP);
     }
     bool Shows(std::string_view path) const { return game.Look().AtPath(path) != nullptr; }
     bool CanTap(std::string_view path) const { return game.Look().TappableAt(path) != nullptr; }

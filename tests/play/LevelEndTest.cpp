@@ -1,4 +1,5 @@
 #include "engine/Host.h"
+#include "engine/input/TapShield.h"
 #include "engine/scene/Find.h"
 #include "foundation/ui/panels/UIController.h"
 #include "play/LevelServices.h"
@@ -214,15 +215,14 @@ TEST_F(LevelEnd, PausingFreezesTheLevelUnlessAnAdIsUp) {
     EXPECT_FALSE(Shows("PausePanel"));
 }
 
-TEST_F(LevelEnd, TheContinueOfferTakesNoTapUntilItHasOpened) {
+TEST_F(LevelEnd, TheContinueOfferTakesNoTapUntilItHasSettled) {
     Open();
     ASSERT_TRUE(AdvanceUntil([] { return Find<BuyOrWatchAdsItemPanel>() != nullptr; }));
     const Ref<Object> use = Find<BuyOrWatchAdsItemPanel>()->useItem;
     Tap(*use);
     ASSERT_EQ(Data().GetItemQuantity(ItemType::Add_Seconds), 3) << "a tap meant for the kitchen spent a booster";
 
-    // "Appear" takes a third of a second.
-    Advance(0.3);
+    Advance(SETTLE_SECONDS);
     Tap(*use);
     EXPECT_EQ(Data().GetItemQuantity(ItemType::Add_Seconds), 2);
 }

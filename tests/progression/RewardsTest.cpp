@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/input/TapShield.h"
 #include "foundation/data/FirebaseServiceController.h"
 #include "foundation/data/content/ItemType.h"
 #include "menus/hub/MainMenuController.h"
@@ -83,7 +84,7 @@ TEST_F(Rewards, TheTruckTeachesItsClaimAndCountsTheTimeAway) {
     EXPECT_FALSE(Shows("Panel/Claim") || Shows("FeatureHint"));
 }
 
-TEST_F(Rewards, TheTrucksHintTakesNoTapUntilItHasOpened) {
+TEST_F(Rewards, TheTrucksHintTakesNoTapUntilItHasSettled) {
     const int before = IceCreams();
     OpenTruck();
     ASSERT_TRUE(game.AdvanceUntil([] { return Find<FeatureHint>() != nullptr; }));
@@ -96,8 +97,7 @@ TEST_F(Rewards, TheTrucksHintTakesNoTapUntilItHasOpened) {
     game.Tap(hole->rect.Centre());
     EXPECT_EQ(IceCreams(), before) << "a tap meant for the truck claimed through a hint that was not yet in view";
 
-    // Its speech bubble pops in for 0.35 s.
-    game.Advance(0.25);
+    game.Advance(SETTLE_SECONDS);
     game.Tap(hole->rect.Centre());
     EXPECT_EQ(IceCreams(), before + 5);
 }

@@ -1,5 +1,6 @@
 #include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
+#include "engine/input/TapShield.h"
 #include "foundation/ui/panels/UIController.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/startup/CommonPanels.h"
@@ -9,9 +10,6 @@ namespace sizzlyn {
 namespace {
 
 using namespace Kit;
-
-/// Seconds after which a spotlight has faded in, which takes a quarter of a second.
-constexpr double FADED_IN = 0.3;
 
 class KitTest : public EngineTest {
 protected:
@@ -41,14 +39,15 @@ TEST_F(KitTest, APopupBlocksWhatIsBehindItUntilItIsGone) {
     }
 }
 
-TEST_F(KitTest, APopupTakesNoTapUntilItHasSprungOpenEvenInAFrozenGame) {
+TEST_F(KitTest, APopupTakesNoTapUntilItHasSettledEvenInAFrozenGame) {
     Time::SetScale(0);
     const Ref<NoInternetPanel> popup = Template<NoInternetPanel>(AddNoInternetPanel).Instantiate(canvas);
     const Object& close = *popup->Owner().FindChild("Panel/Close");
-    for (const double wait : {0.0, 0.2}) {
+    // On its first frame, and once "Appear" has run but before the popup has been up long enough.
+    for (const double wait : {0.0, 0.33}) {
         Advance(wait);
         TapOn(close);
-        ASSERT_FALSE(popup->IsClosing()) << "'Appear' takes a third of a second";
+        ASSERT_FALSE(popup->IsClosing()) << "tapped after " << wait << " s";
     }
     Advance(0.1);
     TapOn(close);
@@ -82,7 +81,7 @@ TEST_F(KitTest, ASpotlightLetsOnlyItsTargetBeTapped) {
     int targetTaps = 0;
     Object& target = *AddButton(Root(), "InTheWorld", {500, -300}, {.onClick = Counting(targetTaps)}).object;
     AddSpotlight(AddCanvas(Root(), "Overlay", CanvasKind::Overlay), "Spotlight", {}, {.target = target});
-    Advance(FADED_IN);
+    Advance(SETTLE_SECONDS);
 
     TapOn(corner);
     TapOn(target);
@@ -90,14 +89,14 @@ TEST_F(KitTest, ASpotlightLetsOnlyItsTargetBeTapped) {
     EXPECT_EQ(targetTaps, 1);
 }
 
-TEST_F(KitTest, ASpotlightsButtonGoesWhereItsHoleIsMovedOnceItHasFadedIn) {
+TEST_F(KitTest, ASpotlightsButtonGoesWhereItsHoleIsMovedOnceItHasSettled) {
     int stepTaps = 0;
     const SpotlightParts spotlight = AddSpotlight(Root(), "Spotlight", {}, {.onTap = Counting(stepTaps)});
     spotlight.hole->SetPosition({5, -3, 0});
     Tap(Screen::FromWorld({5, -3}));
     EXPECT_EQ(stepTaps, 0) << "a tap meant for what was there before";
 
-    Advance(FADED_IN);
+    Advance(SETTLE_SECONDS);
     Tap(Screen::FromWorld({0, 0}));
     EXPECT_EQ(stepTaps, 0);
     Tap(Screen::FromWorld({5, -3}));

@@ -1,5 +1,8 @@
+#include "engine/input/TapShield.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "platform/storage/Assets.h"
 #include "sdk/ads/CustomAdsController.h"
 #include "sdk/ads/inhouse/AdInhouseController.h"
@@ -18,11 +21,22 @@ using enum KroAdsType;
 constexpr const char* CAMPAIGN = "/ads/api/ads/request";
 constexpr const char* REPORT = "/ads/api/ads/interact";
 constexpr const char* SOURCE = "/ads/api/ads/getAdSource";
+const Vec2 MIDDLE{960, 540};
+
+/// Where a tap works the widget: all of `surface`.
+template <class Widget>
+void AddTapCatcher(Object& surface, Widget& widget) {
+    Object& catcher = surface.AddChild("TapCatcher");
+    catcher.anchors = Anchors::FILL;
+    catcher.Add<Button>(Call<&Widget::OnClickAds>(widget));
+}
 
 template <class Ad>
 Ad& AddBareAd(Object& parent) {
     Object& object = parent.AddChild("Ad");
+    object.Add<Canvas>(CanvasKind::Overlay);
     Ad& ad = object.Add<Ad>();
+    AddTapCatcher<FullScreenAd>(object, ad);
     ad.closeBtn = object.AddChild("Close");
     ad.countDownCircle = object.AddChild("Circle").Add<Image>();
     ad.countDownText = object.AddChild("Text").Add<Label>();
@@ -71,6 +85,27 @@ protected:
         std::vector<std::string> bodies;
         for (const ServiceRequest& report : Requests(REPORT)) bodies.push_back(report.body);
         return bodies;
+    }
+
+    /// In the middle of the window, 200 across.
+    static Ref<KroAdsIcon> AddIcon() {
+        KroAdsIcon& icon = Spawn<Canvas>(CanvasKind::Overlay).Owner().AddChild("Icon").Add<KroAdsIcon>();
+        icon.iconBackground = icon.Owner().AddChild("Frame");
+        icon.iconBackground->size = {200, 200};
+        AddTapCatcher(*icon.iconBackground, icon);
+        icon.adsImage = icon.iconBackground->Add<BitmapImage>();
+        return icon;
+    }
+
+    /// Puts the widget of that kind on screen, with its creative.
+    void Show(KroAdsType type) {
+        if (type == AdFullLandscape) return ads->ShowInterstitial({});
+        if (type == VideoAdLandscape) return ads->ShowVideoAds({}, {});
+        const Ref<KroAdsIcon> icon = AddIcon();
+        icon->delay = 1;
+        Step();
+        ASSERT_FALSE(icon->iconBackground->IsActive());
+        ASSERT_TRUE(AdvanceUntil([&] { return icon->iconBackground->IsActive(); }));
     }
 
     Ref<AdInhouseController> ads;
@@ -210,18 +245,12 @@ TEST_F(AdsThreaded, AShowThatFailsRaisesItsEventAndAsksForACampaign) {
 }
 
 TEST_F(AdsThreaded, AnIconLooksOnceAfterItsDelay) {
-    const auto addIcon = [] {
-        KroAdsIcon& icon = Spawn<KroAdsIcon>();
-        icon.iconBackground = icon.Owner().AddChild("Frame");
-        icon.adsImage = icon.iconBackground->Add<BitmapImage>();
-        return Ref<KroAdsIcon>(icon);
-    };
     Launch();
-    const Ref<KroAdsIcon> early = addIcon();
+    const Ref<KroAdsIcon> early = AddIcon();
     Advance(11);
     Offer({Item(1, "icon")});
     Refresh();
-    const Ref<KroAdsIcon> icon = addIcon();
+    const Ref<KroAdsIcon> icon = AddIcon();
     Advance(9.9);
     EXPECT_FALSE(icon->iconBackground->IsActive());
     Advance(0.2);
@@ -233,6 +262,31 @@ TEST_F(AdsThreaded, AnIconLooksOnceAfterItsDelay) {
     EXPECT_THAT(Simulated(platform).device.openedUrls, SizeIs(2));
     EXPECT_THAT(Reports(), ElementsAre(HasSubstr(R"("act":1,"type":1)"), HasSubstr(R"("act":2,"type":1)")));
 }
+
+/// Each widget, as it comes up under a finger.
+class AdTaps : public AdsThreaded, public WithParamInterface<KroAdsType> {};
+
+TEST_P(AdTaps, CountOnlyOnceTheAdHasSettledAndTheFirstIsReported) {
+    LaunchWithCreatives();
+    const std::vector<std::string>& opened = Simulated(platform).device.openedUrls;
+    constexpr int EARLY_FINGER = 1;
+    Touch(PointerEvent::Phase::Down, MIDDLE, EARLY_FINGER);
+    Show(GetParam());
+    Tap(MIDDLE);
+    EXPECT_THAT(opened, IsEmpty()) << "a tap on its first frame opened the store";
+    Advance(SETTLE_SECONDS);
+    Touch(PointerEvent::Phase::Up, MIDDLE, EARLY_FINGER);
+    EXPECT_THAT(opened, IsEmpty()) << "a finger that was down before it came up opened the store";
+
+    Tap(MIDDLE);
+    Tap(MIDDLE);
+    EXPECT_THAT(opened, ElementsAre("https://store.example/x", "https://store.example/x"));
+    EXPECT_THAT(Reports(), ElementsAre(HasSubstr(R"("act":1)"), fmt::format(R"({{"campId":"c","act":2,"type":{}}})",
+                                                                            static_cast<int>(GetParam()))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AdTaps, Values(AdFullLandscape, VideoAdLandscape, Icon),
+                         [](const auto& info) { return NameOf(info.param); });
 
 class OutsideSource final : public SampleAdsController {
 public:

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
+#include "engine/input/TapShield.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/data/DataController.h"
@@ -71,15 +72,14 @@ TEST_F(TutorialEvents, ARuleIsExplainedOnceEvenIfTheAppIsKilled) {
     EXPECT_FALSE(IsRunning());
 }
 
-TEST_F(TutorialEvents, APageTakesNoTapUntilItHasPoppedIn) {
+TEST_F(TutorialEvents, APageTakesNoTapUntilItHasSettled) {
     Boot();
     StartLevel(2, 2);
     const Vec2 kitchen(Screen::Size() / 2.0f);
     game.Tap(kitchen);
     EXPECT_EQ(Time::Scale(), 0) << "a tap meant for the kitchen answered the page";
 
-    // The speech bubble pops in for 0.35 s.
-    game.Advance(0.35);
+    game.Advance(SETTLE_SECONDS);
     game.Tap(kitchen);
     EXPECT_TRUE(IsRunning());
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Host.h"
+#include "engine/input/TapShield.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/DataController.h"
 #include "foundation/ui/AudioController.h"
@@ -28,7 +29,7 @@ void LevelUpPanelController::Init(int level, int rubies) {
     levelText->SetText(std::to_string(level));
     rewardText->SetText(std::to_string(rubies));
     anim->Play(Popup::APPEAR);
-    ShieldWhileOpening(Owner());
+    ShieldUntilSettled(Owner());
 }
 
 void LevelUpPanelController::OnClickClaim() {

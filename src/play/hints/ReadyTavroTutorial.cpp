@@ -1,6 +1,6 @@
 #include "play/hints/ReadyTavroTutorial.h"
 
-#include "foundation/ui/panels/Popup.h"
+#include "engine/input/TapShield.h"
 #include "play/level/GameController.h"
 
 namespace sizzlyn {
@@ -16,7 +16,7 @@ bool ReadyTavroTutorial::CanShowTut() {
     gameController->isShowAds = true;
     readyTavroTutorial->SetActive(true);
     // An idle player may tap the kitchen again just as it comes up.
-    ShieldWhileOpening(*readyTavroTutorial);
+    ShieldUntilSettled(*readyTavroTutorial);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/ui/panels/Popup.h"
+#include "engine/input/TapShield.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/parts/Follower.h"
 #include "scenes/kit/parts/Shade.h"
@@ -58,7 +58,7 @@ SpotlightParts AddSpotlight(Object& parent, std::string name, const Place& hole,
     if (options.hasHand) parts.hand = AddHand(*parts.hole, {16, -16});
     if (options.onTap.run) parts.button = AddTapCatcher(options.takesAnyTap ? root : *parts.hole, options.onTap);
     // A tutorial or a hint often comes up just where the player was tapping, on what it now points at.
-    ShieldWhileOpening(root);
+    ShieldUntilSettled(root);
     return parts;
 }
 

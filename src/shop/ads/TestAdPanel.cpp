@@ -6,6 +6,7 @@
 #include "engine/Host.h"
 #include "engine/core/Time.h"
 #include "engine/draw/Image.h"
+#include "engine/input/TapShield.h"
 #include "engine/widgets/Label.h"
 #include "platform/ads/StandInAdMediation.h"
 
@@ -19,6 +20,7 @@ constexpr float AD_SECONDS = StandInAdMediation::AD_SECONDS;
 void TestAdPanel::Init(StandInAdMediation& source) {
     mediation = &source;
     Owner().KeepAcrossScenes();
+    ShieldUntilSettled(Owner());
 }
 
 void TestAdPanel::OnUpdate() {

@@ -1,44 +1,11 @@
 #include "foundation/ui/panels/Popup.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
-#include "engine/input/TapBlocker.h"
+#include "engine/input/TapShield.h"
 #include "foundation/ui/panels/UIController.h"
 
 namespace sizzlyn {
-namespace {
-
-/// The longest that an animation on the object or below it has still to run.
-float OpeningSeconds(const Object& object) {
-    float longest = 0;
-    for (const auto& component : object.Components())
-        if (const auto* animator = dynamic_cast<const Animator*>(component.get()); animator && animator->IsLive())
-            longest = std::max(longest, animator->SecondsLeft());
-    for (const auto& child : object.Children())
-        if (child->IsSearched(Search::ActiveOnly)) longest = std::max(longest, OpeningSeconds(*child));
-    return longest;
-}
-
-/// Lifts the shield that it is on once what its popup has begun to show is in place. It looks when it starts, since
-/// by then everything that was made with the popup has begun its animation.
-class OpeningShield final : public Component {
-    void OnStart() override { Owner().DestroyAfter(OpeningSeconds(*Owner().Parent()), TimeBase::Real); }
-};
-
-}  // namespace
-
-Ref<Object> ShieldTaps(Object& popup) {
-    Object& shield = popup.AddChild("TapShield");
-    shield.layer = std::numeric_limits<int>::max();
-    shield.Add<TapBlocker>();
-    return shield;
-}
-
-void ShieldWhileOpening(Object& popup) {
-    ShieldTaps(popup)->Add<OpeningShield>();
-}
 
 void Popup::Open(Stacking stacking) {
     isClosing = false;
@@ -53,14 +20,8 @@ void Popup::Open(Stacking stacking) {
 
 void Popup::PlayOpening(std::string_view state) {
     if (openingShield) openingShield->Destroy();
-    Animator* player = Player();
-    if (!player) return;
-
-    player->Play(state);
-    if (const float seconds = player->SecondsLeft(); seconds > 0) {
-        openingShield = ShieldTaps(Owner());
-        openingShield->DestroyAfter(seconds, TimeBase::Real);
-    }
+    if (Animator* player = Player()) player->Play(state);
+    openingShield = ShieldUntilSettled(Owner());
 }
 
 bool Popup::Close(float seconds) {

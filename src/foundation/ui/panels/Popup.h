@@ -7,16 +7,9 @@
 
 namespace sizzlyn {
 
-/// Puts a shield in front of the whole window that swallows every tap, as a child of `popup`, until it is destroyed.
-Ref<Object> ShieldTaps(Object& popup);
-
-/// Keeps taps off the whole window until the animations that `popup` and what is below it have begun have run, in
-/// real time. What opens where the player was tapping then cannot take a tap that was meant for what was there before.
-/// For what comes and goes without being a `Popup`, such as a tutorial's page.
-void ShieldWhileOpening(Object& popup);
-
 /// A view that comes and goes as every popup does. A subclass calls `Open` when it is shown and `Close` when it is
-/// done; the stack, the animation, double taps and the delay are taken care of, all in real time.
+/// done; the stack, the animation, double taps, taps before it has settled and the delay are taken care of, all in real
+/// time.
 class Popup : public UIView {
 public:
     static constexpr std::string_view APPEAR = "Appear";
@@ -38,8 +31,9 @@ protected:
     /// Goes on the stack and in front of its siblings, and plays "Appear". Calls off a close that is under way.
     void Open(Stacking stacking = Stacking::OnStack);
 
-    /// Plays a state by which the popup comes into view, and takes no taps until it has run. `Open` plays "Appear" so;
-    /// a popup that shows itself later, or in another way, plays its own state through this.
+    /// Plays a state by which the popup comes into view, and takes no taps until the popup has settled
+    /// (`ShieldUntilSettled`). `Open` plays "Appear" so; a popup that shows itself later, or in another way, plays its
+    /// own state through this.
     void PlayOpening(std::string_view state);
 
     /// Leaves the stack, plays "Disappear", swallows taps meanwhile and then runs `OnClosed`. Answers false if it was

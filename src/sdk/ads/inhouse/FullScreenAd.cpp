@@ -2,10 +2,16 @@
 
 #include <string>
 
+#include "engine/input/TapShield.h"
 #include "sdk/ads/inhouse/AdInhouseController.h"
 #include "sdk/base/Notify.h"
 
 namespace sizzlyn {
+
+void FullScreenAd::OnCreate() {
+    Owner().KeepAcrossScenes();
+    ShieldUntilSettled(Owner());
+}
 
 void FullScreenAd::OnClickAds() {
     if (!adsData) return;

@@ -9,7 +9,8 @@
 namespace sizzlyn {
 
 /// An ad that covers the game and can be closed once its countdown has run out. Nothing else removes it, not even a
-/// change of scene, since the game is waiting for `onClose`.
+/// change of scene, since the game is waiting for `onClose`. It takes no tap until it has settled, so that a finger on
+/// its way to what was there before does not open the store.
 class FullScreenAd : public AdWidget {
 public:
     Ref<Object> closeBtn;
@@ -27,7 +28,7 @@ protected:
     Routine CountDown(int waitTime);
 
 private:
-    void OnCreate() override { Owner().KeepAcrossScenes(); }
+    void OnCreate() override;
 };
 
 }  // namespace sizzlyn

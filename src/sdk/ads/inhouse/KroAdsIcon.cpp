@@ -1,6 +1,7 @@
 #include "sdk/ads/inhouse/KroAdsIcon.h"
 
 #include "engine/Host.h"
+#include "engine/input/TapShield.h"
 #include "sdk/ads/inhouse/AdInhouseController.h"
 
 namespace sizzlyn {
@@ -11,6 +12,8 @@ void KroAdsIcon::OnStart() {
 
 Routine KroAdsIcon::ShowAfterDelay() {
     iconBackground->SetActive(false);
+    // It settles from when it is shown.
+    ShieldUntilSettled(*iconBackground, TapBlocker::Reach::OwnRect);
     co_await RealSeconds(delay);
 
     const Ref<AdInhouseController> ads = AdInhouseController::Instance();

@@ -5,7 +5,8 @@
 
 namespace sizzlyn {
 
-/// A small icon that appears some seconds after its screen has opened, if there is one to show by then.
+/// A small icon that appears some seconds after its screen has opened, if there is one to show by then. It takes no tap
+/// until it has settled.
 class KroAdsIcon final : public AdWidget {
 public:
     Ref<BitmapImage> adsImage;
