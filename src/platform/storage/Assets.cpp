@@ -3,9 +3,10 @@
 namespace sizzlyn::Assets {
 namespace {
 
+/// SIZZLYN_ASSETS is below the folder that holds the program's own folder, in the build tree as in an installation.
 const Files::Path& Root() {
     static const Files::Path root =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "sizzlyn";
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / SIZZLYN_ASSETS;
     return root;
 }
 

@@ -16,7 +16,8 @@ constexpr const char* MODULE_FILE = "libsizzlyn_video.so";
 OpenVideo LoadModule() {
     std::error_code ignored;
     const Files::Path programFolder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
-    for (const Files::Path& file : {programFolder / MODULE_FILE, programFolder / "../lib" / MODULE_FILE}) {
+    for (const Files::Path& file :
+         {programFolder / MODULE_FILE, programFolder.parent_path() / SIZZLYN_MODULES / MODULE_FILE}) {
         if (!file.is_absolute() || !Files::Exists(file)) continue;
         if (void* module = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
             return reinterpret_cast<OpenVideo>(dlsym(module, "SizzlynOpenVideo"));
