@@ -32,10 +32,9 @@ void UpgradeStat::Show(std::string_view now, std::string_view next, bool hasNext
     upgradedBlock->SetActive(hasNext);
 }
 
-void UpgradeScreen::ShowAsFree(bool free) {
-    isFree = free;
-    paidLook->SetActive(!free);
-    freeLook->SetActive(free);
+void UpgradeScreen::ShowAsFree(bool isFree) {
+    paidLook->SetActive(!isFree);
+    freeLook->SetActive(isFree);
 }
 
 void UpgradeScreen::OnCreate() {

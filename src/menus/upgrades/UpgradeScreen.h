@@ -82,7 +82,6 @@ private:
     Ref<UpgradeButton> current;
     RoutineHandle refresh;
     bool isUpgrading = false;
-    bool isFree = false;
 };
 
 }  // namespace sizzlyn

@@ -11,7 +11,7 @@ namespace sizzlyn {
 namespace {
 
 struct ToFormattable {
-    icu::Formattable operator()(std::int64_t number) const { return {static_cast<int64_t>(number)}; }
+    icu::Formattable operator()(std::int64_t number) const { return {number}; }
     icu::Formattable operator()(double number) const { return {number}; }
     icu::Formattable operator()(const std::string& text) const { return {icu::UnicodeString::fromUTF8(text)}; }
 };
