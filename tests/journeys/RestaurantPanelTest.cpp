@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/Host.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TextField.h"
 #include "foundation/ui/flow/SceneController.h"
 #include "menus/levels/FreeGold.h"
@@ -249,6 +252,22 @@ TEST_F(RestaurantPanel, AnUpgradeIsPaidOnceInGoldOrMadeUpInRubies) {
     game.Advance(1.5);
     EXPECT_EQ(Data().GetMachineLevel(OVEN), 3);
     EXPECT_EQ(game.Look().TappableFor(UPGRADE), nullptr);
+}
+
+TEST_F(RestaurantPanel, AnUpgradeShowsAsAGainOnlyWhatItChanges) {
+    constexpr int TEA_MAKER = 1510;  // It brews as fast at every level, and there are more of it.
+    WinKeysUpTo(7);
+    Data().currentChapter = 1;
+    OpenFirstRestaurant(game, MenuTab::MACHINES);
+    MachineUpgradeController& screen = *Find<MachineUpgradeController>();
+    screen.Select(**std::ranges::find(screen.buttons, TEA_MAKER, [](const auto& button) { return button->id; }));
+    game.Advance(1);
+
+    EXPECT_EQ(screen.cookDuration.upgraded->PlainText(), screen.cookDuration.current->PlainText());
+    EXPECT_EQ(screen.cookDuration.upgraded->color, screen.cookDuration.current->color);
+    EXPECT_NE(screen.machineCount.upgraded->PlainText(), screen.machineCount.current->PlainText());
+    EXPECT_EQ(screen.machineCount.upgraded->color, screen.machineCount.gain);
+    EXPECT_NE(screen.machineCount.gain, screen.machineCount.current->color);
 }
 
 TEST_F(RestaurantPanel, FreeGoldIsOfferedOnceToAWinnerWhoCanAffordNothing) {

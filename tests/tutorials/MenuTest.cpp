@@ -1,4 +1,6 @@
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,14 @@ protected:
     }
 
     static bool CanBack() { return UIController::instance->CanBack(); }
+
+    /// What the upgrade button says, as shown.
+    std::vector<std::string> UpgradeButtonSays() {
+        std::vector<std::string> texts;
+        for (const Node& node : game.Look().nodes)
+            if (node.path.find("/Cost/Upgrade/") != std::string::npos && node.text) texts.push_back(node.text->shown);
+        return texts;
+    }
 };
 
 TEST_F(MenuTutorials, ANewPlayerIsLedFromTheFirstWinToTheSecondLevel) {
@@ -84,9 +94,13 @@ TEST_F(MenuTutorials, TheOvenAndThenThePlatesAreUpgradedForNothing) {
         EXPECT_FALSE(CanBack());
         TapPage("UpgradeTutorial::OnClickMachine", "OnSelectMachine");
         EXPECT_EQ(Data().GetMachineLevel(machine), 1);
+        game.Advance(1);
+        EXPECT_EQ(UpgradeButtonSays(), std::vector<std::string>{Tr("upgrades_free")});
         TapPage("UpgradeTutorial::OnClickUpgrade", "OnClickUpgrade");
         EXPECT_EQ(Data().GetMachineLevel(machine), 2);
     }
+    game.Advance(1);
+    EXPECT_EQ(UpgradeButtonSays().size(), 2u) << "the upgrade and its price";
     EXPECT_TRUE(CanBack());
     EXPECT_EQ(Data().Gold(), 5000);
 }

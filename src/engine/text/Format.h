@@ -23,8 +23,9 @@ struct TextArgument {
 
 using TextArguments = std::vector<TextArgument>;
 
-/// Fills the placeholders of a text: "{0}", or "{1:D2}" with a format of `FormatNumber`; "{{" and "}}" are braces. A
-/// placeholder that is malformed or has no argument stays as written, so a bad translation never stops the game.
+/// Fills the placeholders of a pattern of the code's own, such as a clock: "{0}", or "{1:D2}" with a format of
+/// `FormatNumber`; "{{" and "}}" are braces. A placeholder that is malformed or has no argument stays as written. The
+/// texts of the tables are filled by `Localization::Fill`, in each language's own way.
 std::string FormatWith(std::string_view pattern, const TextArguments& arguments);
 
 template <class... Args>

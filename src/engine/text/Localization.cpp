@@ -1,10 +1,13 @@
 #include "engine/text/Localization.h"
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 #include "engine/Host.h"
 #include "platform/base/Log.h"
+#include "platform/base/Message.h"
 #include "platform/storage/Assets.h"
 
 namespace sizzlyn {
@@ -41,6 +44,16 @@ std::string Localization::Text(std::string_view key, std::optional<std::string_v
     const bool isNew = unknownKeys.emplace(key).second;
     if (isNew && !fallback) Log::Error("There is no text \"{}\"", key);
     return std::string(fallback.value_or(key));
+}
+
+std::string Localization::Fill(std::string_view key, const TextArguments& arguments,
+                               std::optional<std::string_view> fallback) {
+    std::vector<MessageValue> values;
+    values.reserve(arguments.size());
+    for (const TextArgument& argument : arguments) {
+        std::visit([&values](const auto& value) { values.emplace_back(value); }, argument.value);
+    }
+    return FillMessage(Text(key, fallback), values, language->isoCode);
 }
 
 const std::string* Localization::Find(std::string_view key) {

@@ -32,6 +32,10 @@ public:
 
     /// The text of a key, or `fallback`. Without one, an unknown key is logged as an error, once, and shown as it is.
     std::string Text(std::string_view key, std::optional<std::string_view> fallback = std::nullopt);
+    /// The same, filled with its values in ICU's message format, as the current language writes them (`FillMessage`):
+    /// "{0, plural, one {# key} other {# keys}}".
+    std::string Fill(std::string_view key, const TextArguments& arguments,
+                     std::optional<std::string_view> fallback = std::nullopt);
     bool HasKey(std::string_view key) { return Find(key) != nullptr; }
     /// Every key that was asked for and is in no table, with a fallback or without.
     const std::set<std::string>& UnknownKeys() const { return unknownKeys; }
@@ -51,13 +55,13 @@ private:
 /// The text of a key in the current language, with its placeholders filled: `Tr("keys_needed", have, need)`.
 template <class... Args>
 std::string Tr(std::string_view key, const Args&... arguments) {
-    return Format(Localization::Get().Text(key), arguments...);
+    return Localization::Get().Fill(key, {TextArgument(arguments)...});
 }
 
 /// The same, with a text to use when the key is in no table.
 template <class... Args>
 std::string TrOr(std::string_view key, std::string_view fallback, const Args&... arguments) {
-    return Format(Localization::Get().Text(key, fallback), arguments...);
+    return Localization::Get().Fill(key, {TextArgument(arguments)...}, fallback);
 }
 
 /// Puts a text together from translated texts, such as a restaurant's name in a sentence, in the language that is

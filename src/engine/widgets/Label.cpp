@@ -60,7 +60,7 @@ const std::string& Label::Text() const {
 
     sourceLanguage = &current;
     if (const auto* phrase = std::get_if<Phrase>(&source)) {
-        Show(FormatWith(Localization::Get().Text(phrase->key), phrase->arguments), true);
+        Show(Localization::Get().Fill(phrase->key, phrase->arguments), true);
     } else if (const auto* wording = std::get_if<Wording>(&source); wording && *wording) {
         Show((*wording)(), true);
     } else {

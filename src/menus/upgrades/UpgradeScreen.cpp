@@ -28,11 +28,18 @@ void UpgradeStat::Show(std::string_view now, std::string_view next, bool hasNext
             label->SetKey(unitKey, figure);
         }
     }
+    upgraded->color = next == now ? current->color : gain;
     upgradedBlock->SetActive(hasNext);
+}
+
+void UpgradeScreen::ShowAsFree(bool isFree) {
+    paidLook->SetActive(!isFree);
+    freeLook->SetActive(isFree);
 }
 
 void UpgradeScreen::OnCreate() {
     for (const auto& button : buttons) button->Init();
+    ShowAsFree(false);
     if (buttons.empty()) return;
 
     Select(FirstChoice());

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "menus/upgrades/UpgradeButton.h"
+#include "platform/base/Color.h"
 
 namespace sizzlyn {
 
@@ -20,6 +21,8 @@ struct UpgradeStat {
     Ref<Label> current;
     Ref<Object> upgradedBlock;
     Ref<Label> upgraded;
+    /// The colour of an upgraded figure that is a gain; one that the upgrade leaves as it is looks like `current`.
+    Color gain;
 
     /// With `unitKey`, each figure goes into that key's text, such as "{0}s".
     void Show(std::string_view now, std::string_view next, bool hasNext, std::string_view unitKey = {}) const;
@@ -39,6 +42,9 @@ public:
     /// Holds the upgrade button and its price.
     Ref<Object> costPanel;
     Ref<Object> upgradeBtn;
+    /// What the button says when the upgrade is paid for, with the price, and when it is given.
+    Ref<Object> paidLook;
+    Ref<Object> freeLook;
     Ref<Label> upgradePriceText;
     /// Takes the place of `costPanel` at the last level.
     Ref<Object> maxedNotice;
@@ -50,6 +56,8 @@ public:
     /// Pays with gold, or else offers to make up the rest in rubies.
     void OnClickUpgrade();
     void HidePanel() { DestroyObject(); }
+    /// While a walk-through gives the upgrade away, the button says so in place of the price.
+    void ShowAsFree(bool isFree);
 
 protected:
     explicit UpgradeScreen(const UpgradeKind& kind) : kind(kind) {}

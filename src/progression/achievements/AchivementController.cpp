@@ -34,9 +34,6 @@ constexpr Cause BOOSTERS[] = {
 };
 constexpr Cause RESTAURANTS[] = {{1, Achivement_23}, {2, Achivement_24}, {3, Achivement_25}, {4, Achivement_26}};
 
-/// Every dish that has an achievement counts for this one too.
-constexpr AchivementID ALL_DISHES = Achivement_26;
-
 std::optional<AchivementID> EffectOf(std::span<const Cause> causes, int number) {
     const auto found = std::ranges::find(causes, number, &Cause::number);
     return found == causes.end() ? std::nullopt : std::optional(found->achievement);
@@ -151,6 +148,11 @@ void AchivementController::OnWinUseItems(const std::vector<int>& itemIds) {
         if (const auto id = EffectOf(BOOSTERS, itemId)) AddAchivementProgress(*id, 1);
 }
 
+std::optional<AchivementID> AchivementController::OfRestaurant(int resId) {
+    const std::optional<AchivementID> id = EffectOf(RESTAURANTS, resId);
+    return id == ALL_DISHES ? std::nullopt : id;
+}
+
 void AchivementController::CheckAchivementWinAllChapter(int resId) {
     DataController& data = *DataController::instance;
     const std::optional<AchivementID> id = EffectOf(RESTAURANTS, resId);
@@ -164,10 +166,10 @@ void AchivementController::CheckAchivementWinAllChapter(int resId) {
 }
 
 void AchivementController::CountRestaurantWins() {
-    for (const auto [resId, id] : RESTAURANTS) {
-        // The fourth restaurant's achievement is listed as the one for dishes.
-        if (id == ALL_DISHES) continue;
-        for (int step = 0; step < MAX_LEVEL_STATE; ++step) CheckAchivementWinAllChapter(resId);
+    // The fourth restaurant's achievement is listed as the one for dishes.
+    for (const Cause& restaurant : RESTAURANTS) {
+        if (!OfRestaurant(restaurant.number)) continue;
+        for (int step = 0; step < MAX_LEVEL_STATE; ++step) CheckAchivementWinAllChapter(restaurant.number);
     }
 }
 

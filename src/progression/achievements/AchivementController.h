@@ -16,6 +16,8 @@ namespace sizzlyn {
 class AchivementController final : public Component, public Singleton<AchivementController> {
 public:
     static constexpr int TIERS = 3;
+    /// Every dish that has an achievement counts for this one too.
+    static constexpr AchivementID ALL_DISHES = AchivementID::Achivement_26;
 
     // Definitions
     void LoadDefaultAchievement();
@@ -53,6 +55,8 @@ public:
     static void OnCollectLike() { AddAchivementProgress(AchivementID::Achivement_22, 1); }
     static void OnEarnCoin(int /*amount*/) { AddAchivementProgress(AchivementID::Achivement_16, 1); }
     static void OnWinUseItems(const std::vector<int>& itemIds);
+    /// The achievement for winning every level of a restaurant, if it has one.
+    static std::optional<AchivementID> OfRestaurant(int resId);
     /// Counts one more time over, if every level of the restaurant has been won that often.
     static void CheckAchivementWinAllChapter(int resId);
     /// Brings those counts up to date.

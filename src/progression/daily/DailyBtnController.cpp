@@ -1,7 +1,5 @@
 #include "progression/daily/DailyBtnController.h"
 
-#include <fmt/format.h>
-
 #include "engine/draw/Image.h"
 #include "engine/text/Localization.h"
 #include "engine/widgets/Label.h"
@@ -47,7 +45,7 @@ void DailyBtnController::Init(int itemId, int quantity, int date, int receivedPr
     itemSprite->color.a = date < today ? 0.45f : 1;
     highlightSprite->SetActive(canClamed);
     tickIconSprite->SetActive(date < today);
-    quantityLabelText->SetText(fmt::format("x{}", quantity));
+    quantityLabelText->SetKey("common_times", quantity);
     quantityLabelText->Owner().SetActive(date >= today);
 }
 

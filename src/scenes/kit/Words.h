@@ -10,7 +10,7 @@
 namespace sizzlyn::Kit {
 
 /// What a label says: a localization key (`"shop_title"`), a key with arguments (`Key("level_number", 3)`), a text put
-/// together from several (`Worded(...)`), a number, or a text that is not translated (`Plain("x2")`). `Plain("")` asks
+/// together from several (`Worded(...)`), a number, or a text that is not translated (`Plain("+1")`). `Plain("")` asks
 /// for a label that code fills in later.
 class Words {
 public:

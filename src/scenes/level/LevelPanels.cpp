@@ -95,8 +95,9 @@ void AddWinButtons(WinPanelController& win, Object& panel) {
                                          .icon = "icons/video",
                                          .skin = Skin::Gold,
                                          .onClick = Call<&WinPanelController::OnClickShowRewardedVideo>(win)});
-    Animate(*AddSticker(*video.object, "Sticker", {Anchors::TOP_RIGHT, -34, -6, 104, 104}, Plain("x2")).object,
-            Motion::WIGGLE);
+    Animate(
+        *AddSticker(*video.object, "Sticker", {Anchors::TOP_RIGHT, -34, -6, 104, 104}, Key("common_times", 2)).object,
+        Motion::WIGGLE);
     win.videoRewardBtn = video.button;
     win.x2CoinText = video.label;
     AddButton(row, "Continue", END_BUTTON,

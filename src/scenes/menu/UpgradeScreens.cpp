@@ -88,7 +88,11 @@ UpgradeStat AddStat(Object& details, std::string name, std::string_view icon, co
     Label& current = AddText(figures, "Current", {0, 0, 108, 64}, Plain(""), HEADING.Sized(42));
     Object& next = AddGroup(figures, "Next", {0, 0, 156, 64});
     AddPicture(next, "Arrow", {-56, 0, 40, 40}, "menu/arrow");
-    return {row, current, next, AddText(next, "Value", {24, 0, 108, 64}, Plain(""), HEADING.Sized(42).Colored(BETTER))};
+    return {.row = row,
+            .current = current,
+            .upgradedBlock = next,
+            .upgraded = AddText(next, "Value", {24, 0, 108, 64}, Plain(""), HEADING.Sized(42)),
+            .gain = BETTER};
 }
 
 void AddDetails(UpgradeScreen& screen) {
@@ -105,9 +109,12 @@ void AddDetails(UpgradeScreen& screen) {
                                 {.onClick = Call<&UpgradeScreen::OnClickUpgrade>(screen), .sound = {}})
                           .object;
     screen.upgradeBtn = button;
-    AddText(button, "Text", {-108, 6, 270, 90}, "upgrades_upgrade", OUTLINED.Sized(46));
-    AddPicture(button, "Coin", {72, 6, 68, 68}, "icons/coin");
-    screen.upgradePriceText = AddText(button, "Price", {180, 6, 140, 80}, Plain(""), PRIZE.Sized(46).Left());
+    Object& paid = AddGroup(button, "Paid", Anchors::FILL);
+    screen.paidLook = paid;
+    AddText(paid, "Text", {-108, 6, 270, 90}, "upgrades_upgrade", OUTLINED.Sized(46));
+    AddPicture(paid, "Coin", {72, 6, 68, 68}, "icons/coin");
+    screen.upgradePriceText = AddText(paid, "Price", {180, 6, 140, 80}, Plain(""), PRIZE.Sized(46).Left());
+    screen.freeLook = AddText(button, "Free", {0, 6, 480, 90}, "upgrades_free", OUTLINED.Sized(46)).Owner();
 
     screen.maxedNotice = AddGroup(card, "Maxed", LevelWidgets::PLAY_PLACE);
     AddRibbon(*screen.maxedNotice, "Ribbon", {0, 4, 620, 0}, "upgrades_maxed", Skin::Gold);

@@ -28,9 +28,10 @@ ItemAchivement& AddAchievementTile(Object& list) {
     Object& card = AddCard(list, "Achievement", {0, 0, 1390, 196});
     auto& tile = card.Add<ItemAchivement>();
     AddMedal(tile);
-    tile.txtName = AddText(card, "Name", {-120, 56, 720, 52}, Plain(""), HEADING.Sized(40).Left());
-    tile.txtDes = AddText(card, "Description", {-120, 10, 720, 44}, Plain(""), BODY.Sized(30).Left());
-    const BarParts bar = AddBar(card, "Progress", {-120, -46, 720, 50}, {.text = Plain(""), .skin = Skin::Gold});
+    tile.txtName = AddText(card, "Name", {-120, 64, 720, 48}, Plain(""), HEADING.Sized(40).Left());
+    // Two lines, for an achievement that names the restaurants where it counts.
+    tile.txtDes = AddText(card, "Description", {-120, 4, 720, 70}, Plain(""), BODY.Sized(30).Left());
+    const BarParts bar = AddBar(card, "Progress", {-120, -62, 720, 44}, {.text = Plain(""), .skin = Skin::Gold});
     tile.progressBar = bar.fill;
     tile.txtComplete = bar.label;
 

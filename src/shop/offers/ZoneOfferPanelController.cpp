@@ -1,7 +1,5 @@
 #include "shop/offers/ZoneOfferPanelController.h"
 
-#include <fmt/format.h>
-
 #include "engine/Host.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Find.h"
@@ -32,7 +30,7 @@ void ZoneOfferPanelController::OnStart() {
 void ZoneOfferPanelController::SetupData() const {
     const int highest = DataController::instance->HighestRestaurant();
     packageNameTxt->SetWording(
-        [name = RestaurantNameKey(highest)] { return TrOr("welcome", "Welcome") + " " + Tr(name); });
+        [name = RestaurantNameKey(highest)] { return TrOr("welcome", "Welcome to the {0}!", Tr(name)); });
     if (Prefs().GetInt(ZoneOfferController::HAS_SHOWN, ZoneOfferController::FIRST_RESTAURANT) < highest)
         Prefs().SetInt(ZoneOfferController::HAS_SHOWN, highest);
     DisplayZoneSymbol(highest);

@@ -15,12 +15,14 @@ void UpgradeTutorial::PointAtTile(std::size_t index, std::string_view text) {
 }
 
 void UpgradeTutorial::OnClickMachine() {
+    screen->ShowAsFree(true);
     Show({.text = "tut_upgrade", .area = AreaOf(*screen->upgradeBtn)}, Call<&UpgradeTutorial::OnClickUpgrade>(*this));
 }
 
 void UpgradeTutorial::OnClickUpgrade() {
     ReportTutorial("tut_tool_upgrade", reportedId);
     screen->UpgradeMachine();
+    screen->ShowAsFree(false);
     OnUpgraded();
     DestroyObject();
 }

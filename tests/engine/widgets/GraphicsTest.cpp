@@ -60,6 +60,23 @@ TEST_F(GraphicsTest, ALabelFollowsTheLanguageAndFallsBackOnEnglish) {
     errors.Expect("shop.json");
 }
 
+TEST_F(GraphicsTest, ALabelCountsInTheFormsOfItsLanguage) {
+    UseTexts({{"en/quests.json", R"({"wins": "{0, plural, one {Win a level} other {Win # levels}}"})"},
+              {"ru/quests.json", R"({"wins": "{0, plural, one {# уровень} few {# уровня} other {# уровней}}"})"}});
+    auto &one = Spawn<Label>(), &few = Spawn<Label>(), &many = Spawn<Label>();
+    one.SetKey("wins", 1);
+    few.SetKey("wins", 3);
+    many.SetKey("wins", 1500);
+    EXPECT_EQ(one.PlainText(), "Win a level");
+    EXPECT_EQ(many.PlainText(), "Win 1,500 levels");
+
+    Localization::Get().SetLanguage(*FindLanguage("ru"));
+    EXPECT_EQ(one.PlainText(), "1 уровень");
+    EXPECT_EQ(few.PlainText(), "3 уровня");
+    EXPECT_EQ(many.PlainText(), "1\u00A0500 уровней");  // with a space that does not break
+    EXPECT_EQ(Tr("wins", 21), "21 уровень");
+}
+
 TEST_F(GraphicsTest, AnUnknownKeyIsAnErrorOnlyWithoutAFallback) {
     UseTexts({});
     EXPECT_EQ(TrOr("soon", "In {0} days", 2), "In 2 days");
