@@ -116,7 +116,10 @@ void SettingPanelController::ShowAccount() {
     BtnFBLogin->SetActive(!isSignedIn);
     BtnFBLogged->SetActive(isSignedIn);
     deleteAccountBtn->SetActive(isSignedIn);
-    signedInMessage->SetKey(account == Account::Unconfirmed ? SIGNED_IN_UNCONFIRMED : SIGNED_IN);
+    const bool isUnconfirmed = account == Account::Unconfirmed;
+    signedInMessage->SetKey(isUnconfirmed ? SIGNED_IN_UNCONFIRMED : SIGNED_IN);
+    confirmedIcon->SetActive(!isUnconfirmed);
+    unconfirmedIcon->SetActive(isUnconfirmed);
 }
 
 void SettingPanelController::OnLoginClick() const {

@@ -29,6 +29,8 @@ public:
     Ref<Object> BtnFBLogin;
     Ref<Object> BtnFBLogged;
     Ref<Label> signedInMessage;
+    Ref<Object> confirmedIcon;
+    Ref<Object> unconfirmedIcon;
     Ref<Object> deleteAccountBtn;
     Ref<Object> GiftCode;
     Ref<Object> TestGroup;

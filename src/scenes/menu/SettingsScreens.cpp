@@ -201,7 +201,8 @@ void AddAccount(Settings& settings, Object& panel) {
                .onClick = Call<&Settings::OnClickSaveProcess>(settings)});
 
     settings.BtnFBLogged = AddGroup(well, "SignedIn");
-    AddPicture(*settings.BtnFBLogged, "Tick", {-335, 68, 80, 80}, "icons/tick");
+    settings.confirmedIcon = AddPicture(*settings.BtnFBLogged, "Tick", {-335, 68, 80, 80}, "icons/tick").Owner();
+    settings.unconfirmedIcon = AddPicture(*settings.BtnFBLogged, "Clock", {-335, 68, 80, 80}, "icons/clock").Owner();
     settings.signedInMessage =
         AddText(*settings.BtnFBLogged, "Message", {55, 68, 670, 110}, Settings::SIGNED_IN, BODY.Sized(34).Left());
     AddButton(*settings.BtnFBLogged, "SignOut", {-200, -62, 380, 108},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 #include "tools/dev/drive/Verbs.h"
@@ -66,6 +67,8 @@ void Keyring(Driver& game, Arguments& arguments, Answer&) {
     if (state == std::end(STATES)) throw DriverError("expected \"open\", \"locked\", \"failing\" or \"missing\"");
     if (!game.DesktopKeyring()) throw DriverError("this run has no keyring");
     game.DesktopKeyring()->state = state->second;
+    // For the launch to have asked it again by the next command.
+    std::this_thread::sleep_for(3 * SimulatedKeyring::REREADING);
 }
 
 void Restart(Driver& game, Arguments& arguments, Answer&) {
