@@ -1,6 +1,9 @@
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "foundation/online/account/ClearAllDataController.h"
 #include "foundation/ui/flow/SceneNames.h"
 #include "menus/settings/SettingPanelController.h"
+#include "platform/base/Log.h"
 #include "platform/signin/StandInToken.h"
 #include "scenes/account/AccountPanels.h"
 #include "services/LocalServices.h"
@@ -308,6 +312,10 @@ TEST_F(AccountThreadedTest, ASignInThatTheDeviceCouldNotKeepIsShownAsSignedOutUn
 TEST_F(AccountThreadedTest, AKeyringThatCannotBeReadKeepsTheSignInUntilItCan) {
     for (const IKeyring::Found state : {IKeyring::Found::Locked, IKeyring::Found::Failing}) {
         SCOPED_TRACE(static_cast<int>(state));
+        std::atomic<int> unconfirmedLines = 0;
+        const Log::Listener log([&](Log::Level, std::string_view line) {
+            if (line.find("could not be confirmed") != std::string_view::npos) ++unconfirmedLines;
+        });
         Files::Remove(phone);
         GiveAnnACloudCopy(desktopKeyring);
         QuitGame();
@@ -322,6 +330,10 @@ TEST_F(AccountThreadedTest, AKeyringThatCannotBeReadKeepsTheSignInUntilItCan) {
         Find<SettingPanelController>()->OnShow();
         game->Advance(1);
         EXPECT_THAT(AccountSays(), HasSubstr("could not be confirmed"));
+        // Said once, although the keyring is asked again and again.
+        std::this_thread::sleep_for(5 * SimulatedKeyring::REREADING);
+        game->Advance(1);
+        EXPECT_EQ(unconfirmedLines, state == IKeyring::Found::Failing ? 1 : 0);
 
         // Opened during the launch, as by a player who unlocks it late, while the settings are open.
         desktopKeyring->state = IKeyring::Found::Open;
