@@ -16,7 +16,8 @@ namespace sizzlyn {
 
 void AddOnlineServices(Platform& platform, const OnlineOptions& options) {
     if (options.useKeyring) {
-        platform.secrets = std::make_unique<KeyringSecrets>(std::filesystem::absolute(platform.dataDir).string());
+        platform.secrets =
+            std::make_unique<KeyringSecrets>(MakeDesktopKeyring(std::filesystem::absolute(platform.dataDir).string()));
     } else if (!platform.secrets) {
         platform.secrets = std::make_unique<MemorySecrets>();
     }

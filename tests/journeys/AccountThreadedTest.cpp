@@ -2,6 +2,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,10 +23,12 @@
 #include "foundation/online/account/ClearAllDataController.h"
 #include "foundation/ui/flow/SceneNames.h"
 #include "menus/settings/SettingPanelController.h"
+#include "platform/base/Log.h"
 #include "platform/signin/StandInToken.h"
 #include "scenes/account/AccountPanels.h"
 #include "services/LocalServices.h"
 #include "tests/support/ErrorLog.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 
@@ -39,22 +45,23 @@ DataController& Save() {
     return *DataController::instance;
 }
 
-/// A keyring that keeps what is stored in it across launches, but hands nothing over while it is locked.
-class LockableKeyring final : public ISecrets {
+/// Holds back removals from the cloud until they are let go, as a slow network would.
+class SlowRemovals final : public ICloudDatabase {
 public:
-    explicit LockableKeyring(std::shared_ptr<ISecrets> kept) : kept(std::move(kept)) {}
+    explicit SlowRemovals(std::unique_ptr<ICloudDatabase> cloud) : cloud(std::move(cloud)) {}
 
-    std::optional<std::string> Get(std::string_view key) const override {
-        return isLocked ? std::nullopt : kept->Get(key);
+    void Read(std::string_view node, CloudCallback<Snapshot> done) override { cloud->Read(node, std::move(done)); }
+    void Write(std::string_view node, std::string json) override { cloud->Write(node, std::move(json)); }
+    void Remove(std::string_view node, CloudCallback<> done) override { held.emplace_back(node, std::move(done)); }
+
+    void LetGo() {
+        for (auto& [node, done] : std::exchange(held, {})) cloud->Remove(node, std::move(done));
     }
-    bool EndsWithTheGame() const override { return false; }
-    void Set(std::string_view key, std::string_view secret) override { kept->Set(key, secret); }
-    void Erase(std::string_view key) override { kept->Erase(key); }
 
-    std::atomic<bool> isLocked = true;
+    std::vector<std::pair<std::string, CloudCallback<>>> held;
 
 private:
-    std::shared_ptr<ISecrets> kept;
+    std::unique_ptr<ICloudDatabase> cloud;
 };
 
 /// Two devices, played in turn, and the one server that they share.
@@ -62,14 +69,19 @@ class AccountThreadedTest : public testing::Test {
 protected:
     /// Quits the running game, and launches the one on `device` a minute later, as far as its title screen. Without a
     /// keyring, the new launch has secrets of its own.
-    void Launch(const Files::Path& device, std::shared_ptr<ISecrets> keyring = nullptr) {
-        if (game) game->Quit();
-        game.reset();
+    void Launch(const Files::Path& device, std::shared_ptr<SimulatedKeyring> keyring = nullptr) {
+        QuitGame();
         clock.Advance(60);
         game.emplace(DriverOptions{.app = {.dataDir = device, .cloudUrl = server->Url()},
                                    .now = clock.UtcNow(),
-                                   .keyring = std::move(keyring)});
+                                   .desktopKeyring = std::move(keyring)});
         game->WaitForScene(SceneNames::LOGIN);
+    }
+
+    /// Quits the running game, once its last secrets have reached the keyring.
+    void QuitGame() {
+        if (game) game->Quit();
+        game.reset();
     }
 
     void EnterProfile(std::string_view profile) {
@@ -108,8 +120,8 @@ protected:
     }
 
     /// Leaves Ann's account with 500 gold and 5 rubies, saved from the phone.
-    void GiveAnnACloudCopy() {
-        Launch(phone);
+    void GiveAnnACloudCopy(std::shared_ptr<SimulatedKeyring> keyring = nullptr) {
+        Launch(phone, std::move(keyring));
         SignIn("Ann");
         WaitForGame();
         Own(1, 1);  // The first upload gives the save its id, which the second write puts into the file.
@@ -133,6 +145,20 @@ protected:
         return message;
     }
 
+    /// Waits until the launch has read its keyring, and lets the game take that in.
+    void WaitForKeyring() {
+        ASSERT_TRUE(Eventually([] { return Host().secrets->Recalled() == ISecrets::Recall::Complete; }));
+        game->Advance(0.1);
+    }
+
+    /// What the open settings say of the account.
+    std::string AccountSays() const {
+        const View view = game->Look();
+        const Node* message = view.AtPath("Account/SignedIn/Message");
+        if (!message) message = view.AtPath("Account/Guest/Message");
+        return message ? message->text->shown : "";
+    }
+
     /// As a third device finds it on the server; nothing when there is no record.
     std::optional<int> CloudGold(std::string_view profile) const {
         const Platform third = MakeHeadlessPlatform({.dataDir = folder / "third", .cloudUrl = server->Url()});
@@ -152,6 +178,7 @@ protected:
     const Files::Path tablet = folder / "tablet";
     SimulatedClock clock{HeadlessOptions().now};
     std::optional<LocalServices> server{std::in_place, clock};
+    const std::shared_ptr<SimulatedKeyring> desktopKeyring = std::make_shared<SimulatedKeyring>();
     std::optional<Driver> game;
 };
 
@@ -282,27 +309,85 @@ TEST_F(AccountThreadedTest, ASignInThatTheDeviceCouldNotKeepIsShownAsSignedOutUn
     EXPECT_EQ(CloudGold("Ann"), 901);
 }
 
-TEST_F(AccountThreadedTest, ALockedKeyringKeepsTheSignInForWhenItOpens) {
-    GiveAnnACloudCopy();
-    const auto keyring = std::make_shared<LockableKeyring>(Host().secrets);
-    Launch(phone, keyring);
-    game->Advance(5);
-    EXPECT_EQ(GetLoginType(), LoginType::SignedIn);
-    Play();
-    Own(600, 5);
-    EXPECT_EQ(CloudGold("Ann"), 500);
+TEST_F(AccountThreadedTest, AKeyringThatCannotBeReadKeepsTheSignInUntilItCan) {
+    for (const IKeyring::Found state : {IKeyring::Found::Locked, IKeyring::Found::Failing}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        std::atomic<int> unconfirmedLines = 0;
+        const Log::Listener log([&](Log::Level, std::string_view line) {
+            if (line.find("could not be confirmed") != std::string_view::npos) ++unconfirmedLines;
+        });
+        Files::Remove(phone);
+        GiveAnnACloudCopy(desktopKeyring);
+        QuitGame();
+        desktopKeyring->state = state;
+        Launch(phone, desktopKeyring);
+        game->Advance(5);
+        EXPECT_EQ(GetLoginType(), LoginType::SignedIn);
+        EXPECT_THAT(DeletionMessage(), HasSubstr("could not be confirmed"));
+        Play();
+        Own(600, 5);
+        EXPECT_EQ(CloudGold("Ann"), 500);
+        Find<SettingPanelController>()->OnShow();
+        game->Advance(1);
+        EXPECT_THAT(AccountSays(), HasSubstr("could not be confirmed"));
+        // Said once, although the keyring is asked again and again.
+        std::this_thread::sleep_for(5 * SimulatedKeyring::REREADING);
+        game->Advance(1);
+        EXPECT_EQ(unconfirmedLines, state == IKeyring::Found::Failing ? 1 : 0);
 
-    // Opened during the launch, as by a player who unlocks it late, or at a later launch.
-    keyring->isLocked = false;
-    Own(601, 5);
-    EXPECT_EQ(CloudGold("Ann"), 601);
-    keyring->isLocked = true;
-    Launch(phone, keyring);
-    keyring->isLocked = false;
-    Play();
-    EXPECT_EQ(GetLoginType(), LoginType::SignedIn);
-    Own(602, 5);
-    EXPECT_EQ(CloudGold("Ann"), 602);
+        // Opened during the launch, as by a player who unlocks it late, while the settings are open.
+        desktopKeyring->state = IKeyring::Found::Open;
+        WaitForKeyring();
+        EXPECT_TRUE(DatabaseController::HasCloudUser());
+        EXPECT_THAT(AccountSays(), HasSubstr("You are signed in. Your progress is kept in the cloud."));
+        Own(601, 5);
+        EXPECT_EQ(CloudGold("Ann"), 601);
+    }
+}
+
+TEST_F(AccountThreadedTest, AKeyringThatHasNoSignInSignsThePlayerOutWhenItIsRead) {
+    for (const IKeyring::Found state : {IKeyring::Found::Open, IKeyring::Found::Missing, IKeyring::Found::Locked}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        Files::Remove(phone);
+        GiveAnnACloudCopy();
+        QuitGame();
+        desktopKeyring->state = state;
+        Launch(phone, desktopKeyring);
+        Play();
+        Find<SettingPanelController>()->OnShow();
+        game->Advance(1);
+        if (state == IKeyring::Found::Locked) {
+            EXPECT_EQ(GetLoginType(), LoginType::SignedIn);
+            desktopKeyring->state = IKeyring::Found::Open;
+        }
+        WaitForKeyring();
+        EXPECT_EQ(GetLoginType(), LoginType::Guest);
+        EXPECT_THAT(AccountSays(), HasSubstr("Sign in to keep your progress safe"));
+        Own(700, 5);
+        EXPECT_EQ(CloudGold("Ann"), 500);
+    }
+}
+
+TEST_F(AccountThreadedTest, ASlowDeletionShowsTheOverlayAndIsCarriedOutOnce) {
+    GiveAnnACloudCopy();
+    game->LoadScene(SceneNames::LOGIN);
+    auto slow = std::make_unique<SlowRemovals>(std::move(Host().cloudDatabase));
+    SlowRemovals& removals = *slow;
+    Host().cloudDatabase = std::move(slow);
+    auto& question = Template<ClearAllDataController>(AddDeleteAccountPanel).Instantiate(*FindObject("OverlayCanvas"));
+
+    game->TapAction("ClearAllDataController::OnClickYes");
+    game->Advance(2);
+    EXPECT_TRUE(game->Look().AtPath("LoadingOverlay"));
+    EXPECT_FALSE(game->Look().TappableFor("ClearAllDataController::OnClickYes"));
+    question.OnClickYes();
+    EXPECT_EQ(removals.held.size(), 1u);
+
+    removals.LetGo();
+    game->WaitForScene(SceneNames::RE_LOGIN);
+    EXPECT_FALSE(game->Look().AtPath("LoadingOverlay"));
+    EXPECT_EQ(CloudGold("Ann"), std::nullopt);
+    EXPECT_EQ(Save().Gold(), 0);
 }
 
 TEST_F(AccountThreadedTest, DeletingErasesTheCloudCopyAndTheDeviceButOnlyOnline) {

@@ -10,6 +10,7 @@
 #include "engine/Host.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/desktop/Window.h"
+#include "platform/secrets/KeyringSecrets.h"
 
 namespace sizzlyn {
 namespace {
@@ -135,7 +136,7 @@ void Driver::Restart(Ending ending, double secondsAway) {
     if (ending == Ending::Quit) Quit();
     options.now = Host().clock->UtcNow().AddSeconds(secondsAway);
     options.seed = Rng().Next();
-    auto keyring = Host().secrets;
+    auto keyring = options.desktopKeyring ? nullptr : Host().secrets;
 
     app.reset();
     Launch(std::move(keyring));
@@ -145,7 +146,11 @@ void Driver::Launch(std::shared_ptr<ISecrets> keyring) {
     Platform platform = MakeHeadlessPlatform(
         {.dataDir = DataDir(), .seed = options.seed, .now = options.now, .size = options.app.size});
     Simulated(platform).device.language = options.language;
-    if (keyring) platform.secrets = std::move(keyring);
+    if (options.desktopKeyring) {
+        platform.secrets = std::make_shared<KeyringSecrets>(options.desktopKeyring, SimulatedKeyring::REREADING);
+    } else if (keyring) {
+        platform.secrets = std::move(keyring);
+    }
     if (options.window) platform.renderer = options.window->MakeRenderer();
 
     app = std::make_unique<App>(std::move(platform), options.app);

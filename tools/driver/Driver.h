@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/SimulatedKeyring.h"
 #include "platform/input/InputEvent.h"
 #include "platform/storage/TempDir.h"
 #include "tools/driver/View.h"
@@ -30,6 +31,8 @@ struct DriverOptions {
     std::string language = "en";
     /// The keyring of the first launch; by default one of its own in memory, as on a desktop that has none.
     std::shared_ptr<ISecrets> keyring;
+    /// In place of `keyring`, a desktop's keyring, which each launch reads anew.
+    std::shared_ptr<SimulatedKeyring> desktopKeyring;
     /// When given, each frame is drawn into it, and art is prepared ahead as for a player. It must outlive the driver.
     Window* window = nullptr;
 };
@@ -92,6 +95,8 @@ public:
     SimulatedParts Simulation() const;
     void SetPaused(bool paused);
     const Files::Path& DataDir() const { return options.app.dataDir; }
+    /// The desktop's keyring, if the driver was given one.
+    SimulatedKeyring* DesktopKeyring() const { return options.desktopKeyring.get(); }
     Size2i WindowSize() const { return options.app.size; }
 
     /// Replaces the loaded scenes at once, as no player could.

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/Host.h"
 #include "engine/scene/Find.h"
 #include "foundation/data/LevelDataController.h"
+#include "foundation/data/LoginType.h"
 #include "foundation/ui/flow/SceneNames.h"
 #include "menus/hub/MainMenuController.h"
 #include "menus/levels/DetailPanelController.h"
 #include "menus/levels/KeyBoxBtnController.h"
+#include "platform/signin/StandInToken.h"
 #include "tools/driver/Progress.h"
 
 namespace sizzlyn {
@@ -22,6 +25,13 @@ inline void EnterQuietMenu(Driver& game) {
     game.LoadScene(SceneNames::MAIN_MENU);
     game.Advance(2.5);
     DismissPopups(game);
+}
+
+/// Signs the player in, as a sign-in that the keyring kept leaves them: known to the cloud, with the save as it is.
+inline void SignInToTheCloud(Driver& game) {
+    SetLoginType(LoginType::SignedIn);
+    Host().cloudAuth->SignIn({.token = StandInToken::ForProfile("Chef Ann").ToText()}, [](const auto&) {});
+    game.Advance(0.1);
 }
 
 /// Wins the first restaurant's levels up to that one, each just often enough for its key.

@@ -5,6 +5,7 @@
 #include "engine/Host.h"
 #include "engine/json/Json.h"
 #include "engine/routine/Pending.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/data/DataController.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/LoginType.h"
@@ -61,10 +62,7 @@ void DatabaseController::OnCreate() {
 }
 
 void DatabaseController::OnUpdate() {
-    if (!hasCheckedKeptSignIn && Host().secrets->EndsWithTheGame()) {
-        hasCheckedKeptSignIn = true;
-        ForgetSignInThatWasNotKept();
-    }
+    if (!hasCheckedKeptSignIn) CheckKeptSignIn();
 
     if (std::exchange(isNoServerData, false)) {
         ContinueWithoutRecord();
@@ -102,14 +100,25 @@ void DatabaseController::InitCallback() const {
     }
 }
 
-// The preferences outlast every launch, but where there is no keyring the cloud's token ends with the game. A sign-in
-// that cannot write any more is shown for what it is: the player is a guest again, with the save as it was, and is
-// offered the sign-in anew. Signing in to the same account then settles by the later save, as on any other device.
-// A keyring that is only locked is left alone: the sign-in comes back at the launch that finds it open.
+// The preferences outlast every launch, the secrets only where a keyring keeps them. Once the secrets have been read in
+// full, a sign-in that they do not hold is shown for what it is: the player is a guest again, with the save as it was,
+// and is offered the sign-in anew. Signing in to the same account then settles by the later save, as on any other
+// device. A keyring that is locked or answers with an error is no answer: the sign-in stays as the save knows it, and
+// is looked at again once the keyring has been read.
+void DatabaseController::CheckKeptSignIn() {
+    const ISecrets::Recall recalled = Host().secrets->Recalled();
+    if (recalled == ISecrets::Recall::Complete) {
+        hasCheckedKeptSignIn = true;
+        ForgetSignInThatWasNotKept();
+    } else if (recalled == ISecrets::Recall::Failed && IsSignedIn() && !HasCloudUser() &&
+               !std::exchange(hasToldUnconfirmed, true)) {
+        Log::Info("The sign-in could not be confirmed, as the keyring could not be read. It is asked again.");
+    }
+}
+
 void DatabaseController::ForgetSignInThatWasNotKept() const {
-    const LoginType type = GetLoginType();
-    if ((type != LoginType::SignedIn && type != LoginType::Apple) || HasCloudUser()) return;
-    Log::Info("The sign-in of an earlier launch was not kept, so the player is a guest until signing in again.");
+    if (!IsSignedIn() || HasCloudUser()) return;
+    Log::Info("The keyring does not hold the earlier sign-in, so the player is a guest until signing in again.");
     SetLoginType(LoginType::Guest);
 }
 
@@ -297,34 +306,43 @@ void DatabaseController::LogoutAppleId() {
     SetLoginType(LoginType::Guest);
 }
 
+bool DatabaseController::IsSignedIn() {
+    const LoginType type = GetLoginType();
+    return type == LoginType::SignedIn || type == LoginType::Apple;
+}
+
 bool DatabaseController::HasCloudUser() {
     return Host().cloudAuth->CurrentUserId().has_value();
 }
 
 void DatabaseController::DeleteAccount() {
-    if (isDeleting) return;
-    if (const auto user = Host().cloudAuth->CurrentUserId()) {
-        StartRoutine(RemoveRecord(*user));
-    } else {
-        ReloadAfterDeleteAcc();
-    }
+    if (std::exchange(isDeleting, true)) return;
+    SpawnLoadingOverlay();
+    StartRoutine(DeleteEverything());
 }
 
-Routine DatabaseController::RemoveRecord(std::string user) {
-    isDeleting = true;
-    const Pending<CloudResult<>> removal;
-    Host().cloudDatabase->Remove(user, removal.Receiver());
-    const CloudResult<> result = co_await removal;
-    isDeleting = false;
-
-    if (result.IsCompleted()) {
-        ReloadAfterDeleteAcc();
-    } else if (result.status == CloudStatus::Failed) {
-        Log::Error("can't delete data");
-        Log::Info("{}", result.error);
-        // The question stays up behind the notice, for another try.
-        SpawnDeleteFailOverlay();
+Routine DatabaseController::DeleteEverything() {
+    if (const auto user = Host().cloudAuth->CurrentUserId()) {
+        const Pending<CloudResult<>> removal;
+        Host().cloudDatabase->Remove(*user, removal.Receiver());
+        const CloudResult<> result = co_await removal;
+        if (!result.IsCompleted()) {
+            isDeleting = false;
+            DespawnLoadingOverlay();
+            if (result.status == CloudStatus::Failed) {
+                Log::Error("can't delete data");
+                Log::Info("{}", result.error);
+                // The question stays up behind the notice, for another try.
+                SpawnDeleteFailOverlay();
+            }
+            co_return;
+        }
     }
+    ReloadAfterDeleteAcc();
+    // The question goes with its scene, behind the loading screen; until then it is not asked twice.
+    co_await Until([] { return Scenes().IsLoaded(SceneNames::LOADING); });
+    isDeleting = false;
+    DespawnLoadingOverlay();
 }
 
 void DatabaseController::ReloadAfterDeleteAcc() {

@@ -44,10 +44,14 @@ public:
     void PassiveLoginInFacebook(std::string token);
     void LogOutFacebook();
     void LogoutAppleId();
-    /// Whether the cloud knows who the player is, so that their copy there can be written and removed.
+    /// Whether the save says that the player signed in, with either provider.
+    static bool IsSignedIn();
+    /// Whether the cloud knows who the player is, so that their copy there can be written and removed. A sign-in of an
+    /// earlier launch is not confirmed until the keyring that holds it has been read.
     static bool HasCloudUser();
-    /// Removes the cloud's copy and then everything on the device. With nobody signed in, only the latter. When the
-    /// cloud does not remove its copy, nothing is erased, and the player is told so.
+    /// Removes the cloud's copy and then everything on the device, under the loading overlay. With nobody signed in,
+    /// only the latter. When the cloud does not remove its copy, nothing is erased, and the player is told so. Asked
+    /// again before it is over, it does nothing.
     void DeleteAccount();
 
     /// Sends the save to the cloud, unless the player is a guest.
@@ -71,6 +75,7 @@ private:
     void OnUpdate() override;
 
     void InitCallback() const;
+    void CheckKeptSignIn();
     void ForgetSignInThatWasNotKept() const;
     void BeginSignIn();
     void AuthCallback();
@@ -86,7 +91,7 @@ private:
     void WelcomeNewUser();
     void MergeWithLocalSave();
 
-    Routine RemoveRecord(std::string user);
+    Routine DeleteEverything();
     void ReloadAfterDeleteAcc();
 
     Ref<AppleSignInController> appleSignIn;
@@ -98,6 +103,7 @@ private:
     std::optional<std::string> newUser;
     bool hasStartedSocialLogin = false;
     bool hasCheckedKeptSignIn = false;
+    bool hasToldUnconfirmed = false;
     bool isDeleting = false;
 
     // What the cloud has answered, in the order in which it is handled.

@@ -102,11 +102,24 @@ void SettingPanelController::OnClickGiftCodeBtn() {
 
 // The account
 
-void SettingPanelController::ShowAccount() const {
+void SettingPanelController::OnUpdate() {
+    // The keyring may confirm or end a sign-in while the settings are open.
+    if (IsOpen()) ShowAccount();
+}
+
+void SettingPanelController::ShowAccount() {
     const bool isSignedIn = GetLoginType(LoginType::Unset) == LoginType::SignedIn;
+    const Account account = !isSignedIn                          ? Account::Guest
+                            : DatabaseController::HasCloudUser() ? Account::SignedIn
+                                                                 : Account::Unconfirmed;
+    if (std::exchange(shownAccount, account) == account) return;
     BtnFBLogin->SetActive(!isSignedIn);
     BtnFBLogged->SetActive(isSignedIn);
     deleteAccountBtn->SetActive(isSignedIn);
+    const bool isUnconfirmed = account == Account::Unconfirmed;
+    signedInMessage->SetKey(isUnconfirmed ? SIGNED_IN_UNCONFIRMED : SIGNED_IN);
+    confirmedIcon->SetActive(!isUnconfirmed);
+    unconfirmedIcon->SetActive(isUnconfirmed);
 }
 
 void SettingPanelController::OnLoginClick() const {

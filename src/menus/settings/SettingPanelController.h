@@ -15,6 +15,10 @@ class Toggle;
 /// The settings: sound, language, the account, ways to reach us, and the testers' tools.
 class SettingPanelController final : public ResidentPopup {
 public:
+    /// What the account says of a sign-in: confirmed by the keyring, or only remembered by the save.
+    static constexpr const char* SIGNED_IN = "settings_signed_in";
+    static constexpr const char* SIGNED_IN_UNCONFIRMED = "settings_signed_in_unconfirmed";
+
     SupportLinks links;
 
     Ref<Toggle> musicSwitch;
@@ -24,6 +28,9 @@ public:
     Ref<Object> newVersionNotification;
     Ref<Object> BtnFBLogin;
     Ref<Object> BtnFBLogged;
+    Ref<Label> signedInMessage;
+    Ref<Object> confirmedIcon;
+    Ref<Object> unconfirmedIcon;
     Ref<Object> deleteAccountBtn;
     Ref<Object> GiftCode;
     Ref<Object> TestGroup;
@@ -66,10 +73,14 @@ public:
     void OnClickClearAllData() const;
 
 private:
+    enum class Account { Unshown, Guest, SignedIn, Unconfirmed };
+
+    void OnUpdate() override;
     void ShowSwitches() const;
-    void ShowAccount() const;
+    void ShowAccount();
     Component& OpenPopup(const Template<Component>& popup) const { return popup.Instantiate(*Owner().Parent()); }
 
+    Account shownAccount = Account::Unshown;
     bool hasLoggedOut = false;
 };
 

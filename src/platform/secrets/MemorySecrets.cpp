@@ -18,7 +18,7 @@ void MemorySecrets::Erase(std::string_view key) {
     secrets[std::string(key)].reset();
 }
 
-void MemorySecrets::Recall(std::string_view key, std::string_view secret) {
+void MemorySecrets::Restore(std::string_view key, std::string_view secret) {
     const std::scoped_lock lock(mutex);
     secrets.try_emplace(std::string(key), secret);
 }

@@ -11,13 +11,13 @@ namespace sizzlyn {
 class MemorySecrets : public ISecrets {
 public:
     std::optional<std::string> Get(std::string_view key) const override;
-    bool EndsWithTheGame() const override { return true; }
+    Recall Recalled() const override { return Recall::Complete; }
     void Set(std::string_view key, std::string_view secret) override;
     void Erase(std::string_view key) override;
 
 protected:
     /// Takes in a secret of an earlier launch, unless its key has been set or erased since this one began.
-    void Recall(std::string_view key, std::string_view secret);
+    void Restore(std::string_view key, std::string_view secret);
 
 private:
     mutable std::mutex mutex;

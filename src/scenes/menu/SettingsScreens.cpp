@@ -201,8 +201,10 @@ void AddAccount(Settings& settings, Object& panel) {
                .onClick = Call<&Settings::OnClickSaveProcess>(settings)});
 
     settings.BtnFBLogged = AddGroup(well, "SignedIn");
-    AddPicture(*settings.BtnFBLogged, "Tick", {-335, 68, 80, 80}, "icons/tick");
-    AddText(*settings.BtnFBLogged, "Message", {55, 68, 670, 110}, "settings_signed_in", BODY.Sized(34).Left());
+    settings.confirmedIcon = AddPicture(*settings.BtnFBLogged, "Tick", {-335, 68, 80, 80}, "icons/tick").Owner();
+    settings.unconfirmedIcon = AddPicture(*settings.BtnFBLogged, "Clock", {-335, 68, 80, 80}, "icons/clock").Owner();
+    settings.signedInMessage =
+        AddText(*settings.BtnFBLogged, "Message", {55, 68, 670, 110}, Settings::SIGNED_IN, BODY.Sized(34).Left());
     AddButton(*settings.BtnFBLogged, "SignOut", {-200, -62, 380, 108},
               {.text = "settings_sign_out", .skin = Skin::Blue, .onClick = Call<&Settings::OnClickLogOut>(settings)});
     settings.deleteAccountBtn =

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <thread>
+#include <utility>
+
 #include "tools/dev/drive/Verbs.h"
 
 namespace sizzlyn::Verbs {
@@ -51,6 +55,27 @@ void Offline(Driver& game, Arguments& arguments, Answer&) {
     arguments.End();
     if (setting != "on" && setting != "off") throw DriverError("expected \"on\" or \"off\"");
     game.Simulation().device.isOnline = setting == "off";
+}
+
+void Keyring(Driver& game, Arguments& arguments, Answer&) {
+    using Found = IKeyring::Found;
+    static constexpr std::pair<std::string_view, Found> STATES[] = {
+        {"open", Found::Open}, {"locked", Found::Locked}, {"failing", Found::Failing}, {"missing", Found::Missing}};
+    const std::string_view setting = arguments.Word();
+    arguments.End();
+    const auto* const state = std::ranges::find(STATES, setting, &std::pair<std::string_view, Found>::first);
+    if (state == std::end(STATES)) throw DriverError("expected \"open\", \"locked\", \"failing\" or \"missing\"");
+    if (!game.DesktopKeyring()) throw DriverError("this run has no keyring");
+    game.DesktopKeyring()->state = state->second;
+    // For the launch to have asked it again by the next command.
+    std::this_thread::sleep_for(3 * SimulatedKeyring::REREADING);
+}
+
+void Restart(Driver& game, Arguments& arguments, Answer&) {
+    const std::string_view ending = arguments.IsEmpty() ? "quit" : arguments.Word();
+    arguments.End();
+    if (ending != "quit" && ending != "kill") throw DriverError("expected \"quit\" or \"kill\"");
+    game.Restart(ending == "kill" ? Driver::Ending::Kill : Driver::Ending::Quit);
 }
 
 void Pause(Driver& game, Arguments& arguments, Answer&) {

@@ -19,6 +19,12 @@ Verbs::Verb* FindVerb(Arguments& arguments) {
     return entry->run;
 }
 
+/// A run's keyring, which the player may lock, and which a restart reads anew.
+DriverOptions WithKeyring(DriverOptions options) {
+    options.desktopKeyring = std::make_shared<SimulatedKeyring>();
+    return options;
+}
+
 }  // namespace
 
 Conversation::Conversation(const DriverOptions& options)
@@ -26,7 +32,7 @@ Conversation::Conversation(const DriverOptions& options)
           const std::scoped_lock lock(mutex);
           if (level == Log::Level::Error) errors.emplace_back(line);
       }),
-      game(options) {}
+      game(WithKeyring(options)) {}
 
 std::string Conversation::Answer(std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);

@@ -14,7 +14,7 @@ namespace sizzlyn::Verbs {
 using Answer = nlohmann::ordered_json;
 using Verb = void(Driver& game, Arguments& arguments, Answer& answer);
 
-Verb Advance, Tap, Press, Drag, Back, Type, Shot, Clock, Offline, Pause, Resume, Quit;
+Verb Advance, Tap, Press, Drag, Back, Type, Shot, Clock, Offline, Keyring, Pause, Resume, Restart, Quit;
 Verb Level, Tutorial;
 Verb Look, State;
 Verb Demo;
@@ -33,11 +33,13 @@ inline constexpr Entry ALL[] = {
     {"clock", Clock},
     {"demo", Demo},
     {"drag", Drag},
+    {"keyring", Keyring},
     {"level", Level},
     {"offline", Offline},
     {"pause", Pause},
     {"press", Press},
     {"quit", Quit},
+    {"restart", Restart},
     {"resume", Resume},
     {"shot", Shot},
     {"state", State},

@@ -5,9 +5,9 @@
 #include "foundation/online/DatabaseController.h"
 #include "foundation/online/account/AccountAlert.h"
 #include "foundation/ui/flow/SceneNames.h"
-#include "platform/signin/StandInToken.h"
 #include "scenes/account/AccountPanels.h"
 #include "tools/dev/gallery/Areas.h"
+#include "tools/driver/MenuStaging.h"
 
 namespace sizzlyn {
 namespace {
@@ -31,8 +31,7 @@ GalleryEntry Panel(std::string name, LoginType login, Template<Popup> panel) {
 /// The same for a player whom the cloud knows, as a sign-in that was kept leaves them.
 GalleryEntry CloudPanel(std::string name, Template<Popup> panel) {
     return OnTitle(std::move(name), LoginType::SignedIn, [panel = std::move(panel)](Driver& game) {
-        Host().cloudAuth->SignIn({.token = StandInToken::ForProfile("Chef Ann").ToText()}, [](const auto&) {});
-        game.Advance(0.1);
+        SignInToTheCloud(game);
         panel.Instantiate(*FindObject("OverlayCanvas"));
     });
 }
@@ -78,7 +77,9 @@ GalleryEntries AccountGallery() {
         Panel("account_reward", SignedIn, AddLoginRewardPanel),
         Panel("account_log_out", SignedIn, AddLogOutPanel),
         CloudPanel("account_delete", AddDeleteAccountPanel),
-        Panel("account_delete_device_only", SignedIn, AddDeleteAccountPanel),
+        Panel("account_delete_device_only", Guest, AddDeleteAccountPanel),
+        // Signed in, as far as the save knows, while the keyring cannot confirm it.
+        Panel("account_delete_unconfirmed", SignedIn, AddDeleteAccountPanel),
         Overlay<&DatabaseController::SpawnDeleteFailOverlay>("account_delete_failed"),
         Overlay<&DatabaseController::SpawnRestoreOverlay>("account_restored"),
         Overlay<&DatabaseController::SpawnRestoreFailOverlay>("account_restore_failed"),

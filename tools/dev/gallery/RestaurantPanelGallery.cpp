@@ -98,6 +98,8 @@ GalleryEntries RestaurantPanelGallery() {
               [](Driver&) { Template<Popup>(AddUpgradeAdvice).Instantiate(); }),
         InSettings("settings", {}),
         InSettings("settings_tester", {}, SignInAsTester),
+        InSettings("settings_signed_in", {}, SignInToTheCloud),
+        InSettings("settings_signed_in_unconfirmed", {}, [](Driver&) { SetLoginType(LoginType::SignedIn); }),
         InSettings("settings_language", {"Language/Choose"}),
         InSettings("settings_rate_us", {"Support/RateUs", "Star4"}),
         InSettings("settings_feedback", {"Support/RateUs", "Star3", "Buttons/Continue"}),

@@ -7,7 +7,9 @@
 namespace sizzlyn {
 
 void ClearAllDataController::OnCreate() {
-    message->SetKey(DatabaseController::HasCloudUser() ? CLOUD_AND_DEVICE : DEVICE_ONLY);
+    message->SetKey(DatabaseController::HasCloudUser() ? CLOUD_AND_DEVICE
+                    : DatabaseController::IsSignedIn() ? DEVICE_ONLY_UNCONFIRMED
+                                                       : DEVICE_ONLY);
     Open(Stacking::OffStack);
 }
 

@@ -15,6 +15,8 @@ public:
     /// The texts of what a deletion erases.
     static constexpr const char* CLOUD_AND_DEVICE = "delete_message";
     static constexpr const char* DEVICE_ONLY = "delete_message_device";
+    /// While the keyring has not confirmed a sign-in of an earlier launch.
+    static constexpr const char* DEVICE_ONLY_UNCONFIRMED = "delete_message_unconfirmed";
 
     Template<UIView> noInternetPanel;
     Ref<Label> message;
