@@ -234,20 +234,22 @@ void RestaurantCollection::Reveal(const Object* subject) {
         });
     };
     // From the most that is asked for to the least.
-    enum class Ask { Everything, Clear, Subject };
+    enum class Ask { Everything, WholeWords, Clear, Subject };
     const auto fits = [&](float offset, Ask ask) {
         const float dx = (offset - start) * density;
         if (shown && (!room.Contains(Shifted(shown->extent, dx)) || !isAllClear(shown->rects, dx))) return false;
         return ask == Ask::Subject || std::ranges::all_of(others, [&](const Standing& other) {
-                   return (!window.Contains(Shifted(other.extent, dx)) || isAllClear(other.rects, dx)) &&
-                          isReadable(other, dx, ask == Ask::Everything);
+                   // At most, even what the window's edge cuts is clear of the buttons.
+                   const bool isCut = !window.Contains(Shifted(other.extent, dx));
+                   return ((ask != Ask::Everything && isCut) || isAllClear(other.rects, dx)) &&
+                          isReadable(other, dx, ask != Ask::Clear);
                });
     };
 
-    // The nearest offset to the mark at which the subject is clear, and all else too if that can be had, with each name
-    // and count whole or out of sight if that can be had as well.
+    // The nearest offset to the mark at which the subject is clear, and, if that can be had, all else too, with each
+    // name and count whole or out of sight, and even what the window's edge cuts clear.
     const float low = std::min(leftEnd, rightEnd), high = std::max(leftEnd, rightEnd);
-    for (const Ask ask : {Ask::Everything, Ask::Clear, Ask::Subject}) {
+    for (const Ask ask : {Ask::Everything, Ask::WholeWords, Ask::Clear, Ask::Subject}) {
         if (ask == Ask::Subject && !shown) break;
         for (float distance = 0; distance <= high - low; distance += SCROLL_STEP) {
             for (const float offset : {start - distance, start + distance}) {
