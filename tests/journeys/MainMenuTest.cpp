@@ -9,6 +9,9 @@
 #include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Find.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/widgets/Label.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/LoginType.h"
 #include "foundation/online/DatabaseController.h"
@@ -520,21 +523,34 @@ protected:
                std::ranges::all_of(shown, [&window](const Rect& part) { return window.Contains(part); });
     }
 
-    /// What stands on the map wholly in the window and yet lies under a button.
-    static std::vector<std::string> CoveredOnTheMap() {
+    /// What stands on the map wholly in the window and yet lies under a button, and each name or count of keys on it
+    /// that lies under a button, whether the window's edge cuts it or not, or, unless `mayBeCut`, that the edge cuts.
+    static std::vector<std::string> CoveredOnTheMap(bool mayBeCut = true) {
         std::vector<std::string> covered;
         for (const auto& standing : FindObject("Map")->Children())
             if (standing->IsActive() && IsInWindow(*standing) && IsCovered(*standing))
                 covered.push_back(standing->name);
+        const Rect window{Vec2(0), Screen::Size()};
+        for (const Label* label : FindAll<Label>()) {
+            const Object& plate = *label->Owner().Parent();
+            const Rect shown = plate.Get<Image>() ? plate.Get<Image>()->WindowBounds() : Rect{};
+            if (plate.Path().find("/Map/") == std::string::npos || shown.Intersection(window).IsEmpty()) continue;
+            if ((!mayBeCut && !window.Contains(shown)) || IsCovered(plate)) covered.push_back(label->PlainText());
+        }
         return covered;
+    }
+
+    /// In December, with the starter pack on sale, the side column and the bottom row are full of offers.
+    void OfferEverything() {
+        game.Simulation().clock.JumpWallClock(
+            DateTime::FromCalendar(2027, 12, 1, 9).SecondsSince(Host().clock->UtcNow()));
+        StampNow(StarterPackController::STARTER_PACK_HASH);
     }
 };
 
 TEST_P(MapInWindow, ShowsTheCurrentRestaurantAndNoGapAtItsEnds) {
-    // In December, with the starter pack on sale, the side column and the bottom row are full of offers.
-    game.Simulation().clock.JumpWallClock(DateTime::FromCalendar(2027, 12, 1, 9).SecondsSince(Host().clock->UtcNow()));
+    OfferEverything();
     GrantKeys(20);
-    StampNow(StarterPackController::STARTER_PACK_HASH);
     for (int chapter = 1; chapter <= MAX_RESTAURANT; ++chapter) {
         Data().currentChapter = chapter;
         Prefs().SetInt(ZONE_INDEX, Zones::OfRestaurant(chapter));
@@ -544,6 +560,7 @@ TEST_P(MapInWindow, ShowsTheCurrentRestaurantAndNoGapAtItsEnds) {
         EXPECT_TRUE(IsInWindow(current) && !IsCovered(current)) << chapter;
         EXPECT_EQ(CoveredOnTheMap(), std::vector<std::string>{}) << chapter;
     }
+
     for (const float pull : {3000.0f, -3000.0f}) {
         Menu().activeRestaurantCollection->resBackground->content->localPosition.x += pull;
         game.Step();
@@ -552,6 +569,53 @@ TEST_P(MapInWindow, ShowsTheCurrentRestaurantAndNoGapAtItsEnds) {
         EXPECT_GE(map.Max().x, Screen::Size().x);
     }
     EXPECT_TRUE(IsWhollySeen("Map/Airfield"));
+}
+
+TEST_P(MapInWindow, ComesToRestWithNoNameOrCountCutOrCovered) {
+    // Where the current restaurant lies at an end of the map, what stands at the other may well be cut.
+    for (const auto& [zone, keys] : {std::pair(2, 330), std::pair(3, 470)}) {
+        GrantKeys(keys - Data().GetTotalKeyGranted());
+        Prefs().SetInt(ZONE_INDEX, zone);
+        Enter(2.5);
+        DismissPopups(game);
+        EXPECT_EQ(CoveredOnTheMap(false), std::vector<std::string>{}) << zone;
+    }
+}
+
+TEST_P(MapInWindow, TheBottomRowKeepsItsPlatesApartAndItsCaptionsOnThem) {
+    OfferEverything();
+    GrantKeys(20);
+    Enter(2.5);
+    DismissPopups(game);
+    const std::string buttons = FindObject("Buttons")->Path() + '/';
+    std::vector<std::pair<Object*, std::vector<Rect>>> row;
+    for (const Button* button : FindAll<Button>())
+        if (button->Owner().Path().starts_with(buttons) && WindowRectOf(button->Owner()).min.y > Screen::Size().y / 2)
+            row.emplace_back(&button->Owner(), ShownRectsOf(button->Owner()));
+    ASSERT_GE(row.size(), 9u);
+    for (const auto& [button, parts] : row) {
+        for (const auto& [other, otherParts] : row) {
+            if (button == other) continue;
+            for (const Rect& part : parts)
+                for (const Rect& otherPart : otherParts)
+                    EXPECT_TRUE(part.Intersection(otherPart).IsEmpty()) << button->Path() << " and " << other->Path();
+        }
+    }
+    for (const Language* language : {&ENGLISH, FindLanguage("de"), FindLanguage("ja")}) {
+        Localization::Get().SetLanguage(*language);
+        for (const auto& [button, parts] : row) {
+            Object* plate = button->FindChild("Plate");
+            if (!plate) continue;
+            // Off the plate's round ends.
+            const Rect room = WindowRectOf(*plate).Grown(-WindowRectOf(*plate).size.y / 3);
+            const Label& caption = *plate->FindChild("Caption")->Get<Label>();
+            const Rect text = caption.WindowBounds();
+            EXPECT_FALSE(caption.Overflows()) << caption.PlainText();
+            EXPECT_TRUE(text.min.x >= room.min.x && text.Max().x <= room.Max().x)
+                << language->isoCode << ": " << caption.PlainText();
+        }
+    }
+    Localization::Get().SetLanguage(ENGLISH);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MapInWindow,

@@ -6,8 +6,18 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/TreeRevision.h"
 
 namespace sizzlyn {
+namespace {
+
+std::uint64_t revision = 0;
+
+}  // namespace
+
+std::uint64_t TreeRevision() {
+    return revision;
+}
 
 Object::Object(std::string name, Object* parent)
     : name(std::move(name)),
@@ -20,6 +30,7 @@ Object::~Object() = default;
 Object& Object::AddChild(std::string childName, Vec3 position) {
     Object& child = *children.emplace_back(std::make_unique<Object>(std::move(childName), this));
     child.localPosition = position;
+    ++revision;
     return child;
 }
 
@@ -51,6 +62,7 @@ void Object::SetParent(Object& newParent) {
 
     newParent.children.push_back(Release());
     parent = &newParent;
+    ++revision;
     if (isDestroyed || newParent.isDestroyed) Destroy();
     RefreshActive();
 }
@@ -87,6 +99,7 @@ void Object::PropagateActive(std::vector<Ref<Component>>& changed) {
     if (active == isActive) return;
 
     isActive = active;
+    ++revision;
     for (const auto& component : components) {
         if (!active) ++component->switchOffs;
         changed.emplace_back(*component);
@@ -108,6 +121,7 @@ void Object::DestroyChildren() {
 }
 
 void Object::MarkDestroyed() {
+    if (!isDestroyed) ++revision;
     isDestroyed = true;
     for (const auto& child : children) child->MarkDestroyed();
 }

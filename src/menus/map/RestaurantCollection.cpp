@@ -9,6 +9,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/input/InputRouter.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/TreeRevision.h"
 #include "engine/widgets/Layout.h"
 #include "foundation/data/DataController.h"
 #include "foundation/ui/panels/Popup.h"
@@ -44,7 +45,18 @@ struct Standing {
     const Object* object;
     std::vector<Rect> rects;
     Rect extent;
+    /// Its name and its count of keys, each with the plate that it is written on.
+    std::vector<Rect> words;
 };
+
+void AddWords(const Object& object, std::vector<Rect>& words) {
+    if (!object.IsActive()) return;
+    if (const Label* label = object.Get<Label>()) {
+        const Image* plate = object.Parent() ? object.Parent()->Get<Image>() : nullptr;
+        words.push_back(plate ? plate->WindowBounds() : label->WindowBounds());
+    }
+    for (const auto& child : object.Children()) AddWords(*child, words);
+}
 
 Rect Shifted(Rect rect, float dx) {
     rect.min.x += dx;
@@ -56,6 +68,15 @@ void ArrangeLayouts(Object& object) {
     for (const auto& child : object.Children())
         if (child->IsActive()) ArrangeLayouts(*child);
     if (auto* layout = object.Get<Layout>(); layout && object.IsActive()) layout->Arrange();
+}
+
+/// Whether the rectangles are the same but for what bobs or pulses within the clearance.
+bool IsNear(const std::vector<Rect>& a, const std::vector<Rect>& b) {
+    const float tolerance = CLEARANCE / 2 * Screen::Density();
+    return std::ranges::equal(a, b, [tolerance](const Rect& one, const Rect& other) {
+        return glm::all(glm::lessThanEqual(glm::abs(one.min - other.min), Vec2(tolerance))) &&
+               glm::all(glm::lessThanEqual(glm::abs(one.Max() - other.Max()), Vec2(tolerance)));
+    });
 }
 
 float RightEnd() {
@@ -136,21 +157,30 @@ void RestaurantCollection::ScrollTo(float mark, const Object* subject) {
     Fit();
     focusMark = mark;
     focusSubject = subject;
-    focusWindow = Screen::Size();
-    const std::vector<Rect> covered = CoveredRects();
-    focusCovers = covered.size();
+    isAtRest = true;
+    measuredFor = Covering::Now();
+    covered = CoveredRects();
     resBackground->SetNormalisedPosition((LEFT_END - mark) / (LEFT_END - RightEnd()));
-    Reveal(subject, covered);
+    Reveal(subject);
+}
+
+RestaurantCollection::Covering RestaurantCollection::Covering::Now() {
+    return {Screen::Size(), &Localization::Get().CurrentLanguage(), TreeRevision()};
 }
 
 void RestaurantCollection::OnLateUpdate() {
     Fit();
     // Once the player moves the map, it stays where they leave it.
-    if (resBackground->IsDragged()) focusWindow = Vec2(0);
-    if (focusWindow == Vec2(0)) return;
+    if (resBackground->IsDragged()) isAtRest = false;
+    const Covering now = Covering::Now();
+    if (!isAtRest || now == measuredFor) return;
     // The buttons keep to the window's edges, so a new shape moves them over other parts of the map; and offers come
-    // and go beside it.
-    if (focusWindow != Screen::Size() || CoveredRects().size() != focusCovers) ScrollTo(focusMark, focusSubject.Get());
+    // and go beside it, and their captions change with the language.
+    if (now.window != measuredFor.window || !IsNear(CoveredRects(), covered)) {
+        ScrollTo(focusMark, focusSubject.Get());
+    } else {
+        measuredFor = now;
+    }
 }
 
 std::vector<Rect> RestaurantCollection::CoveredRects() const {
@@ -164,7 +194,7 @@ std::vector<Rect> RestaurantCollection::CoveredRects() const {
     return covered;
 }
 
-void RestaurantCollection::Reveal(const Object* subject, const std::vector<Rect>& covered) {
+void RestaurantCollection::Reveal(const Object* subject) {
     Object& content = *resBackground->content;
     const float start = content.localPosition.x;
     resBackground->SetNormalisedPosition(0);
@@ -176,8 +206,9 @@ void RestaurantCollection::Reveal(const Object* subject, const std::vector<Rect>
     const Rect window{Vec2(0), Screen::Size()};
     const auto standing = [](const Object& object) {
         // Unclipped, for the scroll view clips away what is beyond the window's edge.
-        Standing shown{&object, ShownRectsOf(object, false), {}};
+        Standing shown{&object, ShownRectsOf(object, false), {}, {}};
         for (const Rect& rect : shown.rects) shown.extent = shown.extent.Union(rect);
+        AddWords(object, shown.words);
         return shown;
     };
     std::vector<Standing> others;
@@ -188,27 +219,41 @@ void RestaurantCollection::Reveal(const Object* subject, const std::vector<Rect>
     const std::optional<Standing> shown = subject ? std::optional(standing(*subject)) : std::nullopt;
 
     const float density = Screen::Density();
-    const auto isClear = [&covered](const Standing& standing, float dx) {
-        return std::ranges::none_of(standing.rects, [&](const Rect& rect) {
-            return std::ranges::any_of(
-                covered, [&](const Rect& cover) { return !Shifted(rect, dx).Intersection(cover).IsEmpty(); });
+    const Rect room = window.Grown(-SUBJECT_ROOM * density);
+    const auto isClear = [this](const Rect& rect) {
+        return std::ranges::none_of(covered, [&](const Rect& cover) { return !rect.Intersection(cover).IsEmpty(); });
+    };
+    const auto isAllClear = [&](const std::vector<Rect>& rects, float dx) {
+        return std::ranges::all_of(rects, [&](const Rect& rect) { return isClear(Shifted(rect, dx)); });
+    };
+    // No name or count lies under a button, whether the window's edge cuts it or not, and, when `isWhole`, none is cut.
+    const auto isReadable = [&](const Standing& standing, float dx, bool isWhole) {
+        return std::ranges::all_of(standing.words, [&](const Rect& word) {
+            const Rect moved = Shifted(word, dx);
+            return moved.Intersection(window).IsEmpty() || ((!isWhole || window.Contains(moved)) && isClear(moved));
         });
     };
-    const auto fits = [&](float offset, bool withOthers) {
+    // From the most that is asked for to the least.
+    enum class Ask { Everything, WholeWords, Clear, Subject };
+    const auto fits = [&](float offset, Ask ask) {
         const float dx = (offset - start) * density;
-        if (shown && (!window.Contains(Shifted(shown->extent, dx)) || !isClear(*shown, dx))) return false;
-        return !withOthers || std::ranges::all_of(others, [&](const Standing& other) {
-            return !window.Contains(Shifted(other.extent, dx)) || isClear(other, dx);
-        });
+        if (shown && (!room.Contains(Shifted(shown->extent, dx)) || !isAllClear(shown->rects, dx))) return false;
+        return ask == Ask::Subject || std::ranges::all_of(others, [&](const Standing& other) {
+                   // At most, even what the window's edge cuts is clear of the buttons.
+                   const bool isCut = !window.Contains(Shifted(other.extent, dx));
+                   return ((ask != Ask::Everything && isCut) || isAllClear(other.rects, dx)) &&
+                          isReadable(other, dx, ask != Ask::Clear);
+               });
     };
 
-    // The nearest offset to the mark at which the subject is clear, and everything else too if that can be had.
+    // The nearest offset to the mark at which the subject is clear, and, if that can be had, all else too, with each
+    // name and count whole or out of sight, and even what the window's edge cuts clear.
     const float low = std::min(leftEnd, rightEnd), high = std::max(leftEnd, rightEnd);
-    for (const bool withOthers : {true, false}) {
-        if (!withOthers && !shown) break;
+    for (const Ask ask : {Ask::Everything, Ask::WholeWords, Ask::Clear, Ask::Subject}) {
+        if (ask == Ask::Subject && !shown) break;
         for (float distance = 0; distance <= high - low; distance += SCROLL_STEP) {
             for (const float offset : {start - distance, start + distance}) {
-                if (offset < low || offset > high || !fits(offset, withOthers)) continue;
+                if (offset < low || offset > high || !fits(offset, ask)) continue;
                 content.localPosition.x = offset;
                 return;
             }

@@ -19,7 +19,9 @@ constexpr int AD_LAYER = Layer::LOADING + 1;
 
 void AddAdTag(Object& parent, const Place& place, float textSize) {
     Object& tag = AddPicture(parent, "Tag", place, "ui/pill_dark").Owner();
-    AddText(tag, "Text", Anchors::FILL, "inhouse_ad_tag", BODY.Sized(textSize).Colored(Palette::WHITE));
+    // Off the pill's round ends.
+    const float end = place.size.y / 3;
+    AddText(tag, "Text", Place::Inside(end, 0, end, 0), "inhouse_ad_tag", BODY.Sized(textSize).Colored(Palette::WHITE));
 }
 
 /// A creative keeps its shape, so what it leaves of the window is filled.
@@ -95,7 +97,7 @@ KroAdsIcon& AddAdIcon(Object& parent, const Place& place) {
     Animate(frame, Motion::POP_IN);
     icon.iconBackground = frame;
     icon.adsImage = AddGroup(frame, "Creative", {0, 6, 168, 168}).Add<BitmapImage>();
-    AddAdTag(frame, {Anchors::TOP_LEFT, 26, -10, 76, 46}, MIN_TEXT_SIZE);
+    AddAdTag(frame, {Anchors::TOP_LEFT, 36, -10, 110, 46}, MIN_TEXT_SIZE);
     return icon;
 }
 

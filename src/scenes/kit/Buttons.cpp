@@ -61,8 +61,12 @@ ButtonParts AddRoundButton(Object& parent, std::string name, const Place& place,
 }
 
 Label& AddCaptionPlate(Object& button, const Words& words) {
-    Object& plate = AddPicture(button, "Plate", {Anchors::BOTTOM, 0, 10, 184, 46}, "ui/pill_dark").Owner();
-    Label& caption = AddText(plate, "Caption", Place::Inside(4, 0, 4, 2), words, SMALL.Colored(Palette::WHITE));
+    Object& plate = AddPicture(button, "Plate", {Anchors::BOTTOM, 0, 10, CAPTION_PLATE_SIZE.x, CAPTION_PLATE_SIZE.y},
+                               "ui/pill_dark")
+                        .Owner();
+    // Off the plate's round ends.
+    constexpr float END = CAPTION_PLATE_SIZE.y / 3;
+    Label& caption = AddText(plate, "Caption", Place::Inside(END, 0, END, 2), words, SMALL.Colored(Palette::WHITE));
     caption.wrap = false;
     return caption;
 }

@@ -36,6 +36,9 @@ ButtonParts AddButton(Object& parent, std::string name, const Place& place, cons
 /// A disc with an icon, naturally 120 across. Its text, if any, goes over the lower edge.
 ButtonParts AddRoundButton(Object& parent, std::string name, const Place& place, const ButtonOptions& options);
 
+/// Wide enough for a caption in every language and for the longest countdown of an offer.
+inline constexpr Vec2 CAPTION_PLATE_SIZE{200, 46};
+
 /// One line of text on a dark plate, across the lower edge of a button.
 Label& AddCaptionPlate(Object& button, const Words& words);
 

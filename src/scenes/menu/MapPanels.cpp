@@ -123,8 +123,9 @@ template <class Tutorial>
 Object& AddMapTutorial(Object& parent, std::string name, Object& subject, const Words& text) {
     Object& root = AddScreen(parent, std::move(name));
     auto& tutorial = root.Add<Tutorial>();
-    const SpotlightParts spotlight = AddSpotlight(root, "Spotlight", {Vec2(0), SizeOf(subject) + 120.0f},
-                                                  {.target = subject, .onTap = Call<&Tutorial::OnClick>(tutorial)});
+    const SpotlightParts spotlight =
+        AddSpotlight(root, "Spotlight", {Vec2(0), SizeOf(subject) + 2 * RestaurantCollection::SUBJECT_ROOM},
+                     {.target = subject, .onTap = Call<&Tutorial::OnClick>(tutorial)});
     AddSpeech(*spotlight.object, "Speech", {subject.Position().x > 0 ? -200 : 540, -250}, {.text = text});
     return root;
 }

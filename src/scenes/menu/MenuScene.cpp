@@ -85,7 +85,9 @@ Place BottomCorner(float side) {
 /// The offers and the other buttons share one row along the bottom, between the two corners, which the map keeps its
 /// restaurants above: a column down the side would lie over whatever restaurant the map brings to that edge.
 void AddButtonAreas(MenuScene& menu) {
-    constexpr float GAP = 30;
+    // The caption plates are wider than the buttons, and keep this much apart.
+    constexpr float PLATES_APART = 10;
+    constexpr float GAP = CAPTION_PLATE_SIZE.x - MenuScene::BUTTON_SIZE.x + PLATES_APART;
     constexpr float CORNER = SIDE_INSET + MenuScene::BUTTON_SIZE.x / 2 + GAP;
     constexpr float LENGTH = Screen::CANVAS_WIDTH - 2 * CORNER;
     Object& buttons = AddGroup(*menu.cameraCanvas, "Buttons", Anchors::FILL);

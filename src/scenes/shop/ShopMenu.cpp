@@ -36,7 +36,7 @@ using namespace Kit;
 constexpr int SALE_SLOTS = 8;
 
 Label& AddSaleTag(Object& button, const Words& text) {
-    Label& label = *AddSticker(button, "Tag", {Anchors::TOP_LEFT, -6, -30, 112, 112}, text).label;
+    Label& label = *AddSticker(button, "Tag", {Anchors::TOP_LEFT, 4, -30, 112, 112}, text).label;
     label.fontSize = MIN_TEXT_SIZE;
     label.Owner().size = Vec2(-10);
     return label;

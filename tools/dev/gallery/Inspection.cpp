@@ -1,9 +1,11 @@
 #include "tools/dev/gallery/Inspection.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -13,6 +15,7 @@
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Graphic.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Painter.h"
 #include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
 #include "engine/input/InputRouter.h"
@@ -38,6 +41,8 @@ constexpr Size2i SIZES[] = {USUAL_SIZE, {1024, 768}, {2520, 1080}, {2560, 1080},
 constexpr float TOLERANCE = 1;
 /// How far two things may touch before one counts as lying under the other, in window pixels.
 constexpr float OVERLAP = 3;
+/// Kept between the plate of a button and its neighbour, in canvas pixels.
+constexpr float NEIGHBOURS_GAP = 6;
 
 /// What is wrong, and in which languages or sizes.
 using Faults = std::map<std::string, std::set<std::string>>;
@@ -121,15 +126,87 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return false;
 }
 
+/// What text stands on: a picture that bears nothing but text, such as a name plate, a badge or a sticker, and holds
+/// the box that the text is laid out in. A text with no box of its own, such as a number on an icon, has none.
+const Image* PlateOf(const Label& label) {
+    const Object* holder = label.Owner().Parent();
+    const Image* plate = holder ? holder->Get<Image>() : nullptr;
+    const Rect box = WindowRectOf(label.Owner());
+    if (!plate || ShownRect(*plate).IsEmpty() || box.IsEmpty()) return nullptr;
+    const bool isBare = std::ranges::all_of(
+        holder->Children(), [](const std::unique_ptr<Object>& child) { return child->Get<Label>() != nullptr; });
+    return isBare && plate->WindowBounds().Contains(box.Grown(-TOLERANCE)) ? plate : nullptr;
+}
+
+/// A text's plate, or the text itself where it has none: what the player reads, in window pixels.
+Rect WordsRect(const Label& label) {
+    const Image* plate = PlateOf(label);
+    return plate ? plate->WindowBounds() : label.WindowBounds();
+}
+
+/// Whether the label shows something to read.
+bool IsReadable(const Label& label) {
+    const Placement placement = Placement::Of(label.Owner());
+    return label.color.a > 0 && placement.opacity > 0 && !label.PlainText().empty() &&
+           !ShownRectsOf(label.Owner()).empty();
+}
+
+/// Whether a text lies on the paint of its plate, clear of its rim by a quarter of the text's size at either end. Only
+/// the middle of the lines is looked at, for a plate may well be rounded.
+class PlateFit {
+public:
+    bool Holds(const Label& label, const Image& plate) {
+        const std::optional<Bitmap>& paint = PaintOf(plate);
+        if (!paint) return true;
+        const Transform toWindow = Painter(Placement::Of(label.Owner()), Painter::Mode::Prepare).ToWindow();
+        const Transform fromWindow = Painter(Placement::Of(plate.Owner()), Painter::Mode::Prepare).ToWindow();
+        const Rect text = label.Bounds(), area = plate.Bounds();
+        const float margin = label.CurrentLayout().size * RIM;
+        constexpr int STEPS = 24;
+        for (int i = 0; i <= STEPS; ++i) {
+            const Vec2 point{std::lerp(text.min.x - margin, text.Max().x + margin, static_cast<float>(i) / STEPS),
+                             text.Centre().y};
+            if (!IsPainted(*paint, (fromWindow.Unapply(toWindow.Apply(point)) - area.min) / area.size)) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr float RIM = 0.25f;
+    static constexpr float LONGEST = 256;
+    static constexpr std::uint8_t PAINTED = 128;
+
+    static bool IsPainted(const Bitmap& paint, Vec2 on) {
+        if (on.x < 0 || on.y < 0 || on.x > 1 || on.y > 1) return false;
+        // The plate's space has y up, the bitmap's rows go down.
+        const int x = std::min(static_cast<int>(on.x * paint.size.x), paint.size.x - 1);
+        const int y = std::min(static_cast<int>((1 - on.y) * paint.size.y), paint.size.y - 1);
+        return paint.pixels[static_cast<std::size_t>(y * paint.size.x + x)].a >= PAINTED;
+    }
+
+    const std::optional<Bitmap>& PaintOf(const Image& plate) {
+        const Art* art = Art::Find(plate.ArtName());
+        const Vec2 size = plate.Bounds().size;
+        const float scale = std::min(1.0f, LONGEST / std::max(size.x, size.y));
+        const Size2i pixels(glm::max(glm::round(size * scale), Vec2(1)));
+        const auto key = std::tuple(art, pixels.x, pixels.y);
+        const auto known = paints.find(key);
+        if (known != paints.end()) return known->second;
+        return paints[key] = art ? art->Rasterise(pixels, scale) : std::nullopt;
+    }
+
+    std::map<std::tuple<const Art*, int, int>, std::optional<Bitmap>> paints;
+};
+
 /// Three letters in a row; a shorter text, such as a language's code, may well be the same in every language.
 const std::regex WORD("[A-Za-z]{3}");
 
-/// The frontmost popup's or spotlight's shade, unless nothing in the popups' layer is shaded. What sits below that
-/// layer on purpose, such as a restaurant's detail panel, leaves what is above it in view.
-std::vector<Placed<Graphic>>::const_iterator FrontShade(const std::vector<Placed<Graphic>>& graphics) {
-    const auto shade = std::ranges::find_if(graphics.rbegin(), graphics.rend(), [](const Placed<Graphic>& placed) {
+/// The frontmost shade of the layer or above, unless there is none.
+std::vector<Placed<Graphic>>::const_iterator FrontShade(const std::vector<Placed<Graphic>>& graphics,
+                                                        int layer = Kit::Layer::POPUP) {
+    const auto shade = std::ranges::find_if(graphics.rbegin(), graphics.rend(), [layer](const Placed<Graphic>& placed) {
         return dynamic_cast<const Kit::Shade*>(placed.component) && placed.placement.opacity > 0 &&
-               placed.placement.layer >= Kit::Layer::POPUP;
+               placed.placement.layer >= layer;
     });
     return shade == graphics.rend() ? graphics.end() : std::prev(shade.base());
 }
@@ -137,6 +214,8 @@ std::vector<Placed<Graphic>>::const_iterator FrontShade(const std::vector<Placed
 /// What lies in front of the frontmost popup's dim must be that popup's own: nothing behind it may show through it or
 /// take a tap, and a popup opened over another without a dim of its own shows up as drawn over the one below.
 void CheckFrontPopup(Faults& faults) {
+    // What sits below the popups' layer on purpose, such as a restaurant's detail panel, leaves what is above it in
+    // view.
     const auto graphics = InDrawOrder<Graphic>();
     const auto shade = FrontShade(graphics);
     if (shade == graphics.end()) return;
@@ -226,6 +305,7 @@ public:
         for (const Language& language : LANGUAGES) {
             Localization::Get().SetLanguage(language);
             const std::set<std::string> shown = CheckLabels();
+            CheckPlates();
             std::erase_if(unchanged, [&shown](const std::string& text) { return !shown.contains(text); });
             if (Screen::Size() == Vec2(USUAL_SIZE)) byLanguage[&language] = Shown();
         }
@@ -274,6 +354,79 @@ public:
         }
     }
 
+    /// Each text that has a plate is written on it, clear of its rim, in every language.
+    void CheckPlates() {
+        for (const Label* label : FindAll<Label>()) {
+            const Image* plate = PlateOf(*label);
+            if (plate && IsReadable(*label) && !plateFit.Holds(*label, *plate))
+                Report(label->Owner(), fmt::format("runs off its plate: \"{}\"", label->PlainText()),
+                       Localization::Get().CurrentLanguage().isoCode);
+        }
+    }
+
+    /// Two buttons side by side on the frontmost screen keep a clear gap between the plates, badges and stickers that
+    /// each bears and all that the other shows.
+    void CheckNeighbours() {
+        const float gap = NEIGHBOURS_GAP * Screen::Density();
+        const auto graphics = InDrawOrder<Graphic>();
+        const auto shade = FrontShade(graphics);
+        std::vector<std::pair<Button*, std::vector<Rect>>> shown;
+        for (Button* button : FindAll<Button>()) {
+            const Placement placement = Placement::Of(button->Owner());
+            if (!placement.clip && (shade == graphics.end() || shade->placement.IsBehind(placement)))
+                shown.emplace_back(button, ShownRectsOf(button->Owner()));
+        }
+        for (const auto& [button, parts] : shown) {
+            const int layer = Placement::Of(button->Owner()).layer;
+            for (const Label* label : FindAll<Label>()) {
+                // The face of a button with words on it is no plate that it bears.
+                const Image* plate = PlateOf(*label);
+                if (!plate || &plate->Owner() == &button->Owner() || !IsWithin(label->Owner(), button->Owner()) ||
+                    !IsReadable(*label))
+                    continue;
+                const Rect room = plate->WindowBounds().Grown(gap);
+                for (const auto& [other, otherParts] : shown) {
+                    if (IsRelated(button->Owner(), other->Owner()) || Placement::Of(other->Owner()).layer != layer)
+                        continue;
+                    const bool isCrowded = std::ranges::any_of(
+                        otherParts, [&room](const Rect& part) { return !room.Intersection(part).IsEmpty(); });
+                    if (isCrowded) Report(plate->Owner(), fmt::format("crowds {}", other->Owner().Path()));
+                }
+            }
+        }
+    }
+
+    /// A name or a count is read whole or not at all: it lies under no control of a layer above it, whether or not the
+    /// window's edge cuts it, and a view as wide as the window does not cut it at the window's edge.
+    void CheckWords() {
+        // What is shaded is not to be read.
+        const auto graphics = InDrawOrder<Graphic>();
+        const auto shade = FrontShade(graphics, std::numeric_limits<int>::min());
+        // What stands above the popups, as effects and ads do, covers all on purpose.
+        std::vector<std::pair<Button*, std::vector<Rect>>> controls;
+        for (Button* button : FindAll<Button>())
+            if (IsReachable(*button) && Placement::Of(button->Owner()).layer < Kit::Layer::EFFECT)
+                controls.emplace_back(button, ShownRectsOf(button->Owner()));
+        for (const Label* label : FindAll<Label>()) {
+            const Placement placement = Placement::Of(label->Owner());
+            if (!IsReadable(*label) || (shade != graphics.end() && placement.IsBehind(shade->placement))) continue;
+            const Rect words = WordsRect(*label);
+            const Rect seen = words.Intersection(Window());
+            if (seen.IsEmpty()) continue;
+            if (placement.clip && placement.clip->Grown(TOLERANCE).Contains(Window()) &&
+                !seen.Grown(TOLERANCE).Contains(words))
+                Report(label->Owner(), "is cut by the window");
+            // Within a layer, as on a card, a control may well be laid over words on purpose.
+            for (const auto& [button, cover] : controls) {
+                if (IsRelated(label->Owner(), button->Owner()) ||
+                    placement.layer >= Placement::Of(button->Owner()).layer)
+                    continue;
+                if (std::ranges::any_of(cover, [&seen](const Rect& rect) { return Overlaps(seen, rect); }))
+                    Report(label->Owner(), fmt::format("lies under {}", button->Owner().Path()));
+            }
+        }
+    }
+
     void Resize(Size2i size) {
         formerRenderers.push_back(std::exchange(Host().renderer, MakeOffscreenRenderer(size)));
         game.Step();
@@ -297,6 +450,7 @@ private:
     Faults& faults;
     std::vector<Ref<Button>> reachable;
     std::vector<Bleed> bleeds;
+    PlateFit plateFit;
 };
 
 /// Answers whether the screen has words that stay the same in every language, and keeps what it says in each.
@@ -310,6 +464,8 @@ bool InspectInPlace(const GalleryEntry& entry, const DriverOptions& options, Fau
         inspector.CheckBleeds();
         inspector.CheckCovered();
         inspector.CheckGuides();
+        inspector.CheckNeighbours();
+        inspector.CheckWords();
         CheckFrontPopup(faults);
         Localization::Get().SetLanguage(ENGLISH);
         hasSameWords |= inspector.CheckLanguages(byLanguage);
