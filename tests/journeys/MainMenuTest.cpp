@@ -11,6 +11,7 @@
 #include "engine/scene/Find.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HintHand.h"
 #include "engine/widgets/Label.h"
 #include "foundation/data/LevelDataController.h"
 #include "foundation/data/LoginType.h"
@@ -20,6 +21,7 @@
 #include "menus/hub/InstructionCanvasController.h"
 #include "menus/hub/MainMenuController.h"
 #include "menus/hub/MenuEntry.h"
+#include "menus/hub/MenuHint.h"
 #include "menus/map/RestaurantCollection.h"
 #include "menus/map/Zones.h"
 #include "menus/reward/LevelUpPanelController.h"
@@ -304,6 +306,47 @@ TEST_F(MainMenu, TheHintComesWhenIdleOnTheMapAndGoesAtATouch) {
     Menu().setIndexTab(MenuTab::POPUP);
     game.Advance(7);
     EXPECT_FALSE(Shows("InstructionCanvasController"));
+}
+
+TEST_F(MainMenu, TheHandOverPlayGoesWithThePanelThatTheSecondWinOpens) {
+    for (const bool byBack : {true, false}) {
+        EnterMenuFromWin(game, 2);
+        game.Advance(MenuHint::IDLE_SECONDS + 1);
+        ASSERT_TRUE(Shows("InstructionCanvasController")) << byBack;
+        if (byBack) {
+            game.Back();
+        } else {
+            game.TapAction("DetailPanelController::OnHide");
+        }
+        game.Advance(0.5);
+        EXPECT_FALSE(Shows("InstructionCanvasController")) << byBack;
+        game.Back();
+        game.Advance(0.5);
+        ASSERT_TRUE(Shows("QuitPanelController"));
+        EXPECT_FALSE(Shows("InstructionCanvasController")) << byBack;
+        game.Back();
+
+        // The next hint is at what is there: the first restaurant.
+        game.Advance(MenuHint::IDLE_SECONDS + 1);
+        ASSERT_TRUE(Shows("InstructionCanvasController")) << byBack;
+        const Object& hand = Find<InstructionCanvasController>()->Owner();
+        EXPECT_TRUE(Menu().activeRestaurantCollection->GetRestaurantById(1)->Get<Button>() ==
+                    HintHand::LiveControlAt(WindowRectOf(hand).Centre()));
+    }
+}
+
+TEST_F(MainMenu, TheHandOnTheFirstRestaurantLeavesItsNameInSight) {
+    EnterMenuFromWin(game, 1);
+    Object& cafe = *Menu().activeRestaurantCollection->GetRestaurantById(1);
+    ASSERT_TRUE(Shows("InstructionCanvasController"));
+    const Object& hand = Find<InstructionCanvasController>()->Owner();
+    EXPECT_TRUE(cafe.Get<Button>() == HintHand::LiveControlAt(WindowRectOf(hand).Centre()));
+    const auto extent = [](const Object& object) {
+        Rect all;
+        for (const Rect& rect : ShownRectsOf(object)) all = all.Union(rect);
+        return all;
+    };
+    EXPECT_TRUE(extent(hand).Intersection(extent(*cafe.FindChild("Plate"))).IsEmpty());
 }
 
 TEST_F(MainMenu, ALockedRestaurantTellsItsPriceAndBackClosesThatBeforeOfferingToQuit) {

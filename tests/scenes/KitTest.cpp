@@ -1,6 +1,7 @@
 #include "engine/draw/Placement.h"
 #include "engine/draw/Screen.h"
 #include "engine/input/TapShield.h"
+#include "engine/ui/HintHand.h"
 #include "foundation/ui/panels/UIController.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/startup/CommonPanels.h"
@@ -101,6 +102,40 @@ TEST_F(KitTest, ASpotlightsButtonGoesWhereItsHoleIsMovedOnceItHasSettled) {
     EXPECT_EQ(stepTaps, 0);
     Tap(Screen::FromWorld({5, -3}));
     EXPECT_EQ(stepTaps, 1);
+}
+
+TEST_F(KitTest, AHandIsSeenOnlyWhileWhatItPointsAtCanBeTapped) {
+    Object& hand = AddHand(canvas);
+    HintHand& rule = *hand.Get<HintHand>();
+    const auto isShown = [&] {
+        Advance(0.1);
+        return rule.IsShown();
+    };
+    rule.PointAt(corner);
+    EXPECT_TRUE(isShown());
+    EXPECT_EQ(WindowRectOf(hand).Centre(), WindowRectOf(corner).Centre());
+
+    const Ref<NoInternetPanel> popup = Template<NoInternetPanel>(AddNoInternetPanel).Instantiate(canvas);
+    EXPECT_FALSE(isShown()) << "under a popup's dim";
+    Advance(0.5);
+    TapOn(*popup->Owner().FindChild("Panel/Close"));
+    Advance(0.3);
+    EXPECT_TRUE(isShown());
+
+    corner.localPosition.x -= 400;
+    EXPECT_FALSE(isShown()) << "out of the window";
+    corner.localPosition.x += 400;
+    EXPECT_TRUE(isShown());
+
+    corner.SetActive(false);
+    EXPECT_FALSE(isShown());
+    corner.SetActive(true);
+    EXPECT_FALSE(isShown()) << "a hand lets go of what has gone";
+    EXPECT_FALSE(hand.IsActive());
+
+    Object& beside = AddHand(corner, {0, 200});
+    Advance(0.1);
+    EXPECT_FALSE(beside.Get<HintHand>()->IsShown()) << "a hand placed beside what it means";
 }
 
 TEST_F(KitTest, TabsRunTheirActionAndLeaveOneChosen) {

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/HintHand.h"
 
 namespace sizzlyn {
 
 /// The main menu's hint hand.
 class InstructionCanvasController final : public Component {
 public:
-    /// Shows the hand at a world position, under `parent` if there is one.
-    void InitUI(Vec2 position, Object* parent) {
-        if (parent) Owner().SetParent(*parent);
-        Owner().SetPosition({position, 0});
-        Owner().SetActive(true);
-    }
+    /// Shows the hand on a point of the target, as fractions of its rectangle from the top left, for as long as the
+    /// target is there.
+    void InitUI(const Object& target, Vec2 at = Vec2(0.5f)) { Owner().Get<HintHand>()->PointAt(target, at); }
     void TurnOff() { Owner().SetActive(false); }
+    bool IsOn() const { return Owner().IsActive(); }
 
 private:
     void OnAttach() override { TurnOff(); }

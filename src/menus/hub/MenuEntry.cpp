@@ -39,9 +39,6 @@ constexpr LevelId RATE_US_LEVEL{1, 7};
 constexpr LevelId TRUCK_LEVEL{1, 9};
 constexpr LevelId LOGIN_PROMPT_LEVEL{2, 6};
 
-constexpr int PLAY_BUTTON_TUTORIAL = 201;
-constexpr int FIRST_VISIT_TUTORIAL = 202;
-
 // Scroll marks of the map.
 constexpr int FIRST_PLOT_MARK = 925;
 constexpr int TRUCK_MARK = 855;

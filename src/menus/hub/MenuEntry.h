@@ -16,6 +16,10 @@ class RestaurantCollection;
 /// What happens each time the main menu is entered: it commits a won level, and picks the one thing to show next.
 class MenuEntry final : public Component {
 public:
+    /// The pointers at Play, in the first panel that the menu opens, and at the first restaurant.
+    static constexpr int PLAY_BUTTON_TUTORIAL = 201;
+    static constexpr int FIRST_VISIT_TUTORIAL = 202;
+
     Ref<MainMenuController> menu;
     Ref<MenuHint> hint;
 

@@ -42,6 +42,11 @@ const Object* NextButtonOn(int tab) {
 }  // namespace
 
 void MenuHint::OnUpdate() {
+    // A hand that has gone with what it pointed at leaves the next idle spell to point at what is there.
+    if (!canInstruction && !instructionController->IsOn()) {
+        canInstruction = true;
+        instructionTime = Time::Now();
+    }
     if (canInstruction && Time::Now() - instructionTime >= IDLE_SECONDS) GiveHint();
     if (!Input().WasPressed()) return;
     instructionTime = Time::Now();
@@ -54,15 +59,15 @@ void MenuHint::GiveHint() {
     if (menu->TabIndex() == MenuTab::MAP) {
         if (!menu->isRewarding) PointAtFirstRestaurant();
     } else if (const Object* button = NextButtonOn(menu->TabIndex()); button && button->IsActive()) {
-        instructionController->InitUI(button->Position(), menu->cameraCanvas);
+        instructionController->InitUI(*button);
     }
 }
 
 void MenuHint::PointAtFirstRestaurant() {
     canInstruction = false;
     const RestaurantCollection& map = *menu->activeRestaurantCollection;
-    if (const Object* button = map.GetRestaurantById(1))
-        instructionController->InitUI(button->Position(), map.resBackground->content);
+    // High on the building, so that the hand leaves its name in sight.
+    if (const Object* button = map.GetRestaurantById(1)) instructionController->InitUI(*button, {0.5f, 0.15f});
 }
 
 }  // namespace sizzlyn

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/input/TapShield.h"
+#include "engine/ui/HintHand.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/parts/Follower.h"
 #include "scenes/kit/parts/Shade.h"
@@ -26,6 +27,7 @@ Image& AddChef(Object& parent, const Place& place, std::string_view pose) {
 
 Object& AddHand(Object& parent, const Place& place) {
     Object& hand = AddGroup(parent, "Hand", place);
+    hand.Add<HintHand>();
     Object& glove = AddPicture(hand, "Glove", {}, "ui/hand").Owner();
     glove.rotation = 24;
     Animate(glove, Motion::TAP);

@@ -22,7 +22,7 @@ inline constexpr std::string_view SERVE = "mascot/serve";
 /// The chef, breathing.
 Image& AddChef(Object& parent, const Place& place, std::string_view pose = Chef::WAVE);
 
-/// A hand that keeps tapping the place.
+/// A hand that keeps tapping the place, and is seen only while that would work a control (`HintHand`).
 Object& AddHand(Object& parent, const Place& place = {});
 
 struct SpeechOptions {

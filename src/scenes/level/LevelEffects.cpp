@@ -1,5 +1,6 @@
 #include "scenes/level/LevelEffects.h"
 
+#include "engine/ui/HintHand.h"
 #include "engine/widgets/Particles.h"
 #include "play/effects/ComboBarController.h"
 #include "play/effects/PropFactory.h"
@@ -100,6 +101,7 @@ void AddProps(Object& root) {
 
 InstructionController& AddHintHand(Object& root) {
     auto& hand = AddEffectRoot(root, "HintHand").Add<InstructionController>();
+    hand.Owner().Add<HintHand>();
     AddPicture(hand.Owner(), "Ripple", {0, 0, 150, 150}, "fx/ring");
     AddPicture(hand.Owner(), "Hand", {}, "ui/hand");
     hand.animator = hand.Owner().Add<Animator>("level/hand");

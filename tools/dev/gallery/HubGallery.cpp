@@ -1,14 +1,18 @@
 #include "engine/Host.h"
+#include "engine/draw/Placement.h"
 #include "engine/scene/Find.h"
 #include "foundation/ui/flow/SceneNames.h"
 #include "menus/hub/MainMenuController.h"
 #include "menus/hub/MenuEntry.h"
+#include "menus/hub/MenuHint.h"
+#include "menus/hub/SandwichPanelController.h"
 #include "menus/map/RestaurantCollection.h"
 #include "menus/map/UnlockPanels.h"
 #include "menus/reward/LevelUpPanelController.h"
 #include "scenes/menu/RewardPanels.h"
 #include "tools/dev/gallery/Areas.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/MenuStaging.h"
 #include "tools/driver/Progress.h"
 
 namespace sizzlyn {
@@ -28,6 +32,36 @@ GalleryEntry OnMap(std::string name, int zone, int keys, Staging open = {}) {
                 if (open) open(game, *Find<MainMenuController>());
                 game.Advance(1);
             }};
+}
+
+/// The menu as a new player meets it on winning the first restaurant's level of that number, and whatever `then` does
+/// there, as the player would.
+GalleryEntry AfterWin(std::string name, int level, std::function<void(Driver&)> then = {}) {
+    return {std::move(name), [level, then = std::move(then)](Driver& game) {
+                EnterMenuFromWin(game, level);
+                if (then) then(game);
+                game.Advance(1);
+            }};
+}
+
+/// The hand that points at what to press once the player has waited.
+void WaitForHint(Driver& game) {
+    game.Advance(MenuHint::IDLE_SECONDS + 1);
+}
+
+/// The hint, and then the level panel closed by the back key or by its button.
+void CloseAfterHint(Driver& game, bool byBack) {
+    WaitForHint(game);
+    if (byBack) {
+        game.Back();
+    } else {
+        game.TapAction("DetailPanelController::OnHide");
+    }
+}
+
+/// A tap on the top bar's menu button, wherever it is and whatever is in front of it.
+void TapSideMenu(Driver& game) {
+    game.Tap(WindowRectOf(*Find<SandwichPanelController>()->sandwichBtn).Centre());
 }
 
 void ScrollToEnd(Driver&, MainMenuController& menu) {
@@ -75,6 +109,28 @@ GalleryEntries HubGallery() {
         OnMap("hub_level_up", 0, 12,
               [](Driver&, Menu& menu) { LevelUpPanelController::Spawn(AddLevelUpPanel, 7, 5, *menu.cameraCanvas); }),
         OnMap("hub_zones", 0, 12, [](Driver& game, Menu&) { game.LoadScene(SceneNames::ZONES); }),
+        AfterWin("hub_first_win", 1),
+        AfterWin("hub_first_win_cafe", 1,
+                 [](Driver& game) {
+                     game.TapPath("Map/Restaurant1");
+                     game.Advance(3.5);
+                 }),
+        AfterWin("hub_second_win", 2),
+        AfterWin("hub_second_win_hint", 2, WaitForHint),
+        AfterWin("hub_second_win_hint_back", 2, [](Driver& game) { CloseAfterHint(game, true); }),
+        AfterWin("hub_second_win_hint_closed", 2, [](Driver& game) { CloseAfterHint(game, false); }),
+        AfterWin("hub_second_win_hint_quit", 2,
+                 [](Driver& game) {
+                     CloseAfterHint(game, true);
+                     game.Advance(0.5);
+                     game.Back();
+                 }),
+        AfterWin("hub_second_win_side_menu", 2, TapSideMenu),
+        AfterWin("hub_third_win", 3),
+        AfterWin("hub_third_win_hint", 3, WaitForHint),
+        AfterWin("hub_sixth_win", 6),
+        AfterWin("hub_seventh_win", 7),
+        AfterWin("hub_ninth_win", 9),
     };
 }
 

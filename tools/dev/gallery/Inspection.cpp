@@ -23,6 +23,7 @@
 #include "engine/scene/Find.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HintHand.h"
 #include "engine/widgets/Label.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -243,6 +244,55 @@ void CheckFrontPopup(Faults& faults) {
     for (auto front = std::next(blocker); front != targets.end(); ++front)
         if (!dynamic_cast<const TapBlocker*>(front->component) && !IsWithin(front->component->Owner(), popup))
             report(front->component->Owner(), "takes taps over the popup");
+}
+
+void ReportAtThisSize(Faults& faults, const std::string& fault) {
+    faults[fault].insert(fmt::format("{}x{}", Screen::Size().x, Screen::Size().y));
+}
+
+/// Whether a tap at that point of the window would reach the target, were nothing in front of it.
+bool Covers(const Placed<PointerTarget>& placed, Vec2 windowPoint) {
+    const Placement& placement = placed.placement;
+    return (!placement.clip || placement.clip->Contains(windowPoint)) &&
+           placed.component->Covers(placement.toWindow.Unapply(windowPoint));
+}
+
+/// A hint hand is seen only where a tap would work a control: one left behind by what it pointed at, or drawn under
+/// something else, shows the player a tap that does nothing.
+void CheckHands(Faults& faults) {
+    for (const Image* image : FindAll<Image>()) {
+        if (image->ArtName() != "ui/hand" || ShownRect(*image).IsEmpty()) continue;
+        // The picture's own point is its fingertip.
+        if (HintHand::LiveControlAt(Placement::Of(image->Owner()).toWindow.Apply(Vec2(0)))) continue;
+        ReportAtThisSize(faults, fmt::format("{} points at no live control", image->Owner().Path()));
+    }
+}
+
+/// A control of one layer that is seen over a live control of another takes the taps meant for it, as a menu of the
+/// top bar does that drops down over a panel which leaves the bar uncovered.
+void CheckLayers(Faults& faults) {
+    const auto targets = InDrawOrder<PointerTarget>();
+    for (auto below = targets.begin(); below != targets.end(); ++below) {
+        if (!dynamic_cast<const Button*>(below->component) || !below->component->IsInteractable()) continue;
+        const Rect area = below->component->WindowArea();
+        if (!Window().Contains(area) || !Covers(*below, area.Centre())) continue;
+
+        // What covers its middle, front first, if all of it is controls and nothing merely swallows the tap.
+        const Object& owner = below->component->Owner();
+        const PointerTarget* front = nullptr;
+        bool isLive = true;
+        for (auto above = std::next(below); above != targets.end() && isLive; ++above) {
+            if (!Covers(*above, area.Centre()) || IsRelated(above->component->Owner(), owner)) continue;
+            isLive = dynamic_cast<const Button*>(above->component) && above->component->IsInteractable();
+            // One that is not seen, as a spotlight's catcher of the tap on what it lights, hides nothing.
+            const bool isSeen = std::ranges::any_of(ShownRectsOf(above->component->Owner()),
+                                                    [&area](const Rect& rect) { return Overlaps(rect, area); });
+            if (isSeen && above->placement.layer != below->placement.layer) front = above->component;
+        }
+        if (isLive && front)
+            ReportAtThisSize(faults, fmt::format("{} lies over {}, a live control of another layer",
+                                                 front->Owner().Path(), owner.Path()));
+    }
 }
 
 /// One gallery entry, staged in one language, whose window and language are then changed in place.
@@ -467,6 +517,8 @@ bool InspectInPlace(const GalleryEntry& entry, const DriverOptions& options, Fau
         inspector.CheckNeighbours();
         inspector.CheckWords();
         CheckFrontPopup(faults);
+        CheckHands(faults);
+        CheckLayers(faults);
         Localization::Get().SetLanguage(ENGLISH);
         hasSameWords |= inspector.CheckLanguages(byLanguage);
     }
