@@ -86,7 +86,7 @@ KeyPanelController& AddKeyPanel(Object& parent) {
 
 Skeleton& AddFlyingKey(Object& parent) {
     Skeleton& key = AddKey(parent, {});
-    key.Owner().layer = MenuLayer::DETAIL + 1;
+    key.Owner().layer = Layer::EFFECT;
     return key;
 }
 
@@ -227,7 +227,6 @@ void AddBoosterRow(Object& card) {
 DetailPanelController& AddDetailPanel(MenuScene& menu) {
     auto& detail = AddScreen(*menu.cameraCanvas, "DetailPanel").Add<DetailPanelController>();
     Object& popup = Hidden(AddPopupRoot(detail.Owner(), "Popup"));
-    popup.layer = MenuLayer::DETAIL;
     detail.panel = popup;
     detail.animator = popup.Get<Animator>();
 

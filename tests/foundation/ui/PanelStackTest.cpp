@@ -1,9 +1,15 @@
+#include "engine/input/TapBlocker.h"
 #include "foundation/ui/panels/NoticePanel.h"
 #include "foundation/ui/panels/UIController.h"
 #include "tests/support/EngineTest.h"
 
 namespace sizzlyn {
 namespace {
+
+/// A question that stays off the stack, as those of the account do.
+class Question final : public Popup {
+    void OnCreate() override { Open(Stacking::OffStack); }
+};
 
 class PanelStackTest : public EngineTest {
 protected:
@@ -47,6 +53,42 @@ TEST_F(PanelStackTest, APopupThatWentWithoutBeingPoppedDoesNotJamTheBackKey) {
     ui.PopUiOutStack();
     ui.PopUiOutStack();
     EXPECT_EQ(ui.GetCurrentUi(), nullptr);
+}
+
+TEST_F(PanelStackTest, TheBackKeyClosesTheFrontmostPopupWhetherOrNotItIsOnTheStack) {
+    const Ref<Popup> settings = Spawn<NoInternetPanel>(), question = Spawn<Question>();
+    ui.SetCanBack(false);
+    const Ref<Popup> tutorial = Spawn<NoInternetPanel>();
+    EXPECT_FALSE(ui.HandleBack());
+    EXPECT_FALSE(tutorial->IsClosing());
+
+    ui.SetCanBack(true);
+    for (const Ref<Popup>& front : {tutorial, question, settings}) {
+        EXPECT_EQ(ui.Frontmost(), front);
+        EXPECT_FALSE(ui.HandleBack());
+        EXPECT_TRUE(front->IsClosing());
+    }
+    // Left to the scene: the menu asks whether to quit, a level pauses.
+    EXPECT_TRUE(ui.HandleBack());
+}
+
+TEST_F(PanelStackTest, APopupBehindTheFrontmostKeepsOnlyItsDimInView) {
+    Popup& lower = Spawn<NoInternetPanel>();
+    Object& dim = lower.Owner().AddChild("Dim");
+    dim.Add<TapBlocker>();
+    Object& panel = lower.Owner().AddChild("Panel");
+    panel.opacity = 0.8f;
+
+    Popup& upper = Spawn<Question>();
+    EXPECT_EQ(panel.opacity, 0);
+    EXPECT_EQ(dim.opacity, 1);
+    upper.OnHide();
+    EXPECT_EQ(panel.opacity, 0.8f);
+
+    // However the one in front goes.
+    Spawn<NoInternetPanel>().DestroyObject();
+    Step();
+    EXPECT_EQ(panel.opacity, 0.8f);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "foundation/ui/panels/UIView.h"
@@ -16,7 +18,9 @@ Ref<Object> ShieldTaps(Object& popup);
 void ShieldWhileOpening(Object& popup);
 
 /// A view that comes and goes as every popup does. A subclass calls `Open` when it is shown and `Close` when it is
-/// done; the stack, the animation, double taps and the delay are taken care of, all in real time.
+/// done; the stack, the animation, double taps and the delay are taken care of, all in real time. The popup that opened
+/// last is in front of the others and is the one that the back key closes, whether or not it is on the stack; those
+/// that it covers keep only their dim in view until they are in front again.
 class Popup : public UIView {
 public:
     static constexpr std::string_view APPEAR = "Appear";
@@ -27,15 +31,17 @@ public:
     Ref<Animator> animator;
 
     void OnHide() override { Close(); }
+    void OnCovered(bool covered) override;
 
     /// True from `Close` until the popup is opened again.
     bool IsClosing() const { return isClosing; }
 
 protected:
-    /// A popup that is off the stack is not closed by the back key.
+    /// A popup that is off the stack does not count in `UIController::StackLenght`.
     enum class Stacking { OnStack, OffStack };
 
-    /// Goes on the stack and in front of its siblings, and plays "Appear". Calls off a close that is under way.
+    /// Comes in front of every open popup and goes on the stack, and plays "Appear". Calls off a close that is under
+    /// way.
     void Open(Stacking stacking = Stacking::OnStack);
 
     /// Plays a state by which the popup comes into view, and takes no taps until it has run. `Open` plays "Appear" so;
@@ -51,11 +57,15 @@ private:
     virtual void OnClosed() { DestroyObject(); }
 
     Animator* Player() const;
+    /// What comes into view: the object of its animation.
+    Object& Face() const;
     void EndClosing();
 
     Ref<Tween> closeDelay;
     Ref<Object> openingShield;
     Ref<Object> closingShield;
+    /// What is out of view while it is covered, with the opacity of each.
+    std::vector<std::pair<Ref<Object>, float>> coveredParts;
     bool isClosing = false;
 };
 

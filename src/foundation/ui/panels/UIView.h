@@ -21,6 +21,13 @@ public:
     void OnHide() override {}
     void OnShow() override {}
     void OnShow(Object& /*parent*/) override {}
+
+    /// Told by `UIController` when another view opens in front of this one, and when this one is in front again.
+    virtual void OnCovered(bool /*covered*/) {}
+
+protected:
+    /// A view that goes, however it goes, is no longer open.
+    void OnDestroy() override;
 };
 
 }  // namespace sizzlyn
