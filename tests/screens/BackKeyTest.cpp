@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/draw/Placement.h"
 #include "foundation/ui/panels/Popup.h"
 #include "foundation/ui/panels/QuitPanelController.h"
 #include "foundation/ui/panels/UIController.h"
@@ -50,9 +51,15 @@ TEST_P(LongBackKey, ClosesTheFrontmostPopupAloneAndOnlyItLooksLive) {
     if (game.Look().scene == Driver::STAGE_SCENE) GTEST_SKIP() << "a staged scene";
 
     const View before = game.Look();
-    for (const Ref<UIView>& covered : open)
-        if (covered != open.back())
-            EXPECT_FALSE(ShowsAControl(before, *covered, *open.back())) << covered->Owner().Path();
+    for (const Node& node : before.nodes)
+        if (node.IsTappable()) EXPECT_TRUE(IsWithin(node, *open.back())) << node.path << " is live";
+    const bool isFrontOnOverlay = Placement::Of(open.back()->Owner()).isOverlay;
+    for (const Ref<UIView>& covered : open) {
+        if (covered == open.back()) continue;
+        EXPECT_FALSE(ShowsAControl(before, *covered, *open.back())) << covered->Owner().Path();
+        // Nothing of a world or camera canvas can be drawn in front of an overlay.
+        EXPECT_FALSE(!isFrontOnOverlay && Placement::Of(covered->Owner()).isOverlay) << covered->Owner().Path();
+    }
 
     game.Back();
     game.Advance(1);
