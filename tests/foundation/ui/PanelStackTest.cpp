@@ -1,4 +1,5 @@
 #include "engine/input/TapBlocker.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/ui/panels/NoticePanel.h"
 #include "foundation/ui/panels/UIController.h"
 #include "tests/support/EngineTest.h"
@@ -89,6 +90,21 @@ TEST_F(PanelStackTest, APopupBehindTheFrontmostKeepsOnlyItsDimInView) {
     Spawn<NoInternetPanel>().DestroyObject();
     Step();
     EXPECT_EQ(panel.opacity, 0.8f);
+}
+
+TEST_F(PanelStackTest, APopupThatCannotBeDrawnInFrontWaitsBehindTheOneThatIs) {
+    Object& overlay = Root().AddChild("Overlay");
+    overlay.Add<Canvas>(CanvasKind::Overlay);
+    const Ref<Popup> alert = overlay.AddChild("Alert").Add<NoInternetPanel>();
+    Object& restaurant = Root().AddChild("Restaurant");
+    Object& panel = restaurant.AddChild("Panel");
+    Popup& opened = restaurant.Add<NoInternetPanel>();
+
+    EXPECT_EQ(ui.Frontmost(), alert);
+    EXPECT_EQ(panel.opacity, 0);
+    ui.HandleBack();
+    EXPECT_EQ(ui.Frontmost(), &opened);
+    EXPECT_EQ(panel.opacity, 1);
 }
 
 }  // namespace

@@ -43,9 +43,8 @@ void ShieldWhileOpening(Object& popup) {
 void Popup::Open(Stacking stacking) {
     isClosing = false;
     EndClosing();
+    Owner().MoveToFront();
     if (UIController* ui = UIController::instance) {
-        if (UIView* covered = ui->Frontmost(); covered && covered != this) covered->OnCovered(true);
-        OnCovered(false);
         ui->TakeOutOfStack(*this);
         if (stacking == Stacking::OnStack) {
             ui->PushUitoStack(*this);
@@ -53,7 +52,6 @@ void Popup::Open(Stacking stacking) {
             ui->BringToFront(*this);
         }
     }
-    Owner().MoveToFront();
     PlayOpening(APPEAR);
 }
 
@@ -93,16 +91,16 @@ void Popup::OnCovered(bool covered) {
     if (!covered) return;
 
     // The dim stays, and so does whatever else blocks taps, and a popup that was opened within this one.
-    for (const auto& child : Face().Children()) {
+    for (const auto& child : Face()->Children()) {
         if (child->Get<TapBlocker>() || child->GetInChildren<UIView>() || child->opacity <= 0) continue;
         coveredParts.emplace_back(*child, child->opacity);
         child->opacity = 0;
     }
 }
 
-Object& Popup::Face() const {
+Object* Popup::Face() const {
     const Animator* player = Player();
-    return player ? player->Owner() : Owner();
+    return player ? &player->Owner() : &Owner();
 }
 
 Animator* Popup::Player() const {

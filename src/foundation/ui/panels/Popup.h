@@ -18,9 +18,9 @@ Ref<Object> ShieldTaps(Object& popup);
 void ShieldWhileOpening(Object& popup);
 
 /// A view that comes and goes as every popup does. A subclass calls `Open` when it is shown and `Close` when it is
-/// done; the stack, the animation, double taps and the delay are taken care of, all in real time. The popup that opened
-/// last is in front of the others and is the one that the back key closes, whether or not it is on the stack; those
-/// that it covers keep only their dim in view until they are in front again.
+/// done; the stack, the animation, double taps and the delay are taken care of, all in real time. The popup in front of
+/// the others, the one that opened last where its layer allows, is the one that the back key closes, whether or not it
+/// is on the stack; those that it covers keep only their dim in view until they are in front again.
 class Popup : public UIView {
 public:
     static constexpr std::string_view APPEAR = "Appear";
@@ -31,6 +31,8 @@ public:
     Ref<Animator> animator;
 
     void OnHide() override { Close(); }
+    /// The object of its animation.
+    Object* Face() const override;
     void OnCovered(bool covered) override;
 
     /// True from `Close` until the popup is opened again.
@@ -40,7 +42,7 @@ protected:
     /// A popup that is off the stack does not count in `UIController::StackLenght`.
     enum class Stacking { OnStack, OffStack };
 
-    /// Comes in front of every open popup and goes on the stack, and plays "Appear". Calls off a close that is under
+    /// Comes in front of the open popups and goes on the stack, and plays "Appear". Calls off a close that is under
     /// way.
     void Open(Stacking stacking = Stacking::OnStack);
 
@@ -57,8 +59,6 @@ private:
     virtual void OnClosed() { DestroyObject(); }
 
     Animator* Player() const;
-    /// What comes into view: the object of its animation.
-    Object& Face() const;
     void EndClosing();
 
     Ref<Tween> closeDelay;

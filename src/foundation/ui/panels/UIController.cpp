@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/draw/Placement.h"
+
 namespace sizzlyn {
 namespace {
 
 void Remove(UIController::Stack& views, const UIView& view) {
     std::erase_if(views, [&](const Ref<UIView>& entry) { return !entry || entry == &view; });
+}
+
+Placement PlacementOf(const UIView& view) {
+    const Object* face = view.Face();
+    return Placement::Of(face ? *face : view.Owner());
 }
 
 UIController::Stack Living(const UIController::Stack& views) {
@@ -44,12 +51,24 @@ UIView* UIController::GetCurrentUi() const {
 
 void UIController::BringToFront(UIView& view) {
     Remove(shown, view);
-    shown.emplace_back(view);
+    // Of two on the same layer, the newer was put later in the tree, and so in front.
+    const Placement placement = PlacementOf(view);
+    auto place = shown.end();
+    while (place != shown.begin() && placement.IsBehind(PlacementOf(**std::prev(place)))) --place;
+    shown.insert(place, view);
+    Reveal();
 }
 
 void UIController::Forget(const UIView& view) {
     Remove(shown, view);
-    if (UIView* front = Frontmost()) front->OnCovered(false);
+    Reveal();
+}
+
+void UIController::Reveal() const {
+    const Stack open = Shown();
+    const auto front =
+        std::ranges::find_if(open.rbegin(), open.rend(), [](const Ref<UIView>& view) { return view->Face(); });
+    for (auto behind = open.rbegin(); behind != open.rend(); ++behind) (*behind)->OnCovered(behind > front);
 }
 
 UIController::Stack UIController::Shown() const {

@@ -43,11 +43,12 @@ public:
     Stack UiStack() const;
     void SetUiStack(Stack stack) { uiStack = std::move(stack); }
 
-    /// A view opens in front of every other that is open.
+    /// A view opens, in front of every other that is open unless it is drawn behind one, as a popup on a camera's
+    /// canvas is behind one on the overlay: then it waits behind that one.
     void BringToFront(UIView& view);
     /// The view is no longer open. Whichever is then in front is no longer covered.
     void Forget(const UIView& view);
-    /// The open views, back to front.
+    /// The open views, back to front as they are drawn.
     Stack Shown() const;
     /// The open view in front of all others, or null.
     UIView* Frontmost() const;
@@ -60,6 +61,8 @@ public:
 
 private:
     void OnCreate() override { ClaimInstance(Lifetime::App); }
+    /// Only the frontmost view with a face is in sight whole.
+    void Reveal() const;
 
     Stack uiStack;
     /// Every open view, back to front.

@@ -22,7 +22,9 @@ public:
     void OnShow() override {}
     void OnShow(Object& /*parent*/) override {}
 
-    /// Told by `UIController` when another view opens in front of this one, and when this one is in front again.
+    /// What comes into view when it opens; null for a view that shows nothing, such as a shield, and hides nothing.
+    virtual Object* Face() const { return nullptr; }
+    /// Told by `UIController` when a view with a face is in front of this one, and when none is any more.
     virtual void OnCovered(bool /*covered*/) {}
 
 protected:
