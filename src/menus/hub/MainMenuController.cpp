@@ -43,7 +43,7 @@ void MainMenuController::OnUpdate() {
 
 void MainMenuController::OnHidePanel() {
     const UIController& ui = *UIController::instance;
-    Log::Info("Stack Lenght :{}", ui.StackLenght());
+    Log::Info("Stack length: {}", ui.StackLenght());
     if (ui.HandleBack()) uiQuitPanel->OnShow();
 }
 

@@ -257,7 +257,7 @@ void GameController::OnUpdate() {
 
 void GameController::OnHidePanel() {
     const UIController& ui = *UIController::instance;
-    Log::Info("Stack Lenght :{}", ui.StackLenght());
+    Log::Info("Stack length: {}", ui.StackLenght());
     if (ui.HandleBack() && CanPause()) pausePanel->Init();
 }
 
