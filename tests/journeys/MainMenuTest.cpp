@@ -4,6 +4,8 @@
 #include <optional>
 #include <tuple>
 
+#include <gmock/gmock.h>
+
 #include "engine/Host.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Placement.h"
@@ -123,6 +125,28 @@ TEST_F(MainMenu, TheFirstVisitPaysTheWinAndPointsAtTheCafe) {
     EXPECT_TRUE(Data().IsTutorialCompleted(FIRST_VISIT));
     game.Back();
     EXPECT_FALSE(Shows("QuitPanelController"));
+}
+
+TEST_F(MainMenu, TheRestaurantsPanelCoversTheTopBarWhetherTheWinOrTheMapOpensIt) {
+    // Whatever of the menu is live besides the panel.
+    const auto liveBeside = [this] {
+        std::vector<std::string> live;
+        for (const Node& node : game.Look().nodes)
+            if (node.IsTappable() && node.path.find("/DetailPanel/") == std::string::npos) live.push_back(node.path);
+        return live;
+    };
+    Data().SetLevelState(1, 1, 1);
+    ComeBackFromWinning(1, 2);
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<DetailPanelController>()->IsOpen(); }));
+    game.Advance(1);
+    EXPECT_THAT(liveBeside(), testing::IsEmpty());
+
+    game.Back();
+    game.Advance(1);
+    game.TapPath("Restaurant1");
+    game.Advance(1);
+    ASSERT_TRUE(Find<DetailPanelController>()->IsOpen());
+    EXPECT_THAT(liveBeside(), testing::IsEmpty());
 }
 
 TEST_F(MainMenu, AWinIsCommittedOnceThoughTheMenuIsLoadedAgain) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Host.h"
+#include "foundation/data/LoginType.h"
 #include "menus/hub/MainMenuController.h"
 #include "menus/reward/LevelUpPanelController.h"
 #include "menus/upgrades/UpgradeHelperController.h"
@@ -42,8 +43,6 @@ void VisitAirfield(int zone, int keys) {
 }
 
 struct PanelCase {
-    enum class BackKey { Closes, PassesBy };
-
     std::string_view name;
     /// A node that is on show exactly while the panel is.
     std::string_view path;
@@ -51,7 +50,6 @@ struct PanelCase {
     /// The panel that it opens over, and that must outlast it.
     std::string_view under;
     std::string_view button = "Close";
-    BackKey backKey = BackKey::Closes;
 };
 
 void PrintTo(const PanelCase& panel, std::ostream* out) {
@@ -59,7 +57,6 @@ void PrintTo(const PanelCase& panel, std::ostream* out) {
 }
 
 constexpr std::string_view DETAIL = "DetailPanel", SETTINGS = "Preferences";
-constexpr auto PASSES_BY = PanelCase::BackKey::PassesBy;
 
 const PanelCase PANELS[]{
     {"Quit", "QuitPanel", [](Driver& game) { game.Back(); }},
@@ -71,9 +68,7 @@ const PanelCase PANELS[]{
          DataController::instance->currentChapter = 1;
          LevelUpPanelController::Spawn(AddLevelUpPanel, 4, 5, Menu().CameraCanvas());
      },
-     {},
-     "Close",
-     PASSES_BY},
+     {}},
 
     // The map
     {"LockedRestaurant", "RestaurantUnlockPanel", [](Driver& game) { TapThrough(game, {"Restaurant2"}); }},
@@ -109,7 +104,7 @@ const PanelCase PANELS[]{
          TapThrough(game, {"Restaurant1"});
          Template<UpgradeHelperController>(AddUpgradeAdvice).Instantiate(Menu().OverlayCanvas());
      },
-     DETAIL, "Panel/Upgrade", PASSES_BY},
+     DETAIL, "Panel/Upgrade"},
 
     // The settings
     {"Settings", SETTINGS, [](Driver& game) { TapInSettings(game, {}); }},
@@ -121,6 +116,12 @@ const PanelCase PANELS[]{
      },
      SETTINGS},
     {"SaveProgress", "LoginPanel", [](Driver& game) { TapInSettings(game, {"SaveProgress"}); }, SETTINGS},
+    {"DeleteAccount", "DeleteAccountPanel",
+     [](Driver& game) {
+         SetLoginType(LoginType::SignedIn);
+         TapInSettings(game, {"Account/Delete"});
+     },
+     SETTINGS, "DeleteAccountPanel/Panel/Close"},
     {"NoInternet", "NoInternetPanel",
      [](Driver& game) {
          game.Simulation().device.isOnline = false;
@@ -181,13 +182,8 @@ TEST_P(MenuPanel, OpensAndClosesByItsButtonAndThenByTheBackKey) {
 
     ASSERT_NO_FATAL_FAILURE(Open());
     game.Back();
-    if (GetParam().backKey == PASSES_BY) {
-        game.Advance(SETTLING_SECONDS);
-        EXPECT_TRUE(Shows(GetParam().path));
-    } else {
-        ExpectItAloneToGo();
-        ExpectTheWayBackToTheMap();
-    }
+    ExpectItAloneToGo();
+    ExpectTheWayBackToTheMap();
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, MenuPanel, testing::ValuesIn(PANELS),

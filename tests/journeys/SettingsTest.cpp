@@ -67,13 +67,14 @@ TEST_F(SettingsJourney, APanelThatStaysOpenSpeaksTheNewLanguageAtOnce) {
     const auto goals = [this] { return game.Look().AtPath("LevelTab/Card/Goals/Description")->text->shown; };
     EXPECT_EQ(goals(), "Earn 60 coins\nDon't let anyone leave hungry");
 
-    // The side menu stays within reach over the panel, and so the settings do.
+    // The settings open over the panel, which speaks the new language once it is in front again.
     for (const std::string_view language : {"German", "English"}) {
-        const std::string_view road[] = {"SideMenu/Button", "Drawer/Settings", "Language/Choose", language};
-        for (const std::string_view path : road) Tap(path);
-        if (language == "German") EXPECT_EQ(goals(), "Verdiene 60 Münzen\nLass niemanden hungrig gehen");
+        Open();
+        Tap("Language/Choose");
+        Tap(language);
         Tap("Languages/Popup/Panel/Close");
         Tap("Settings/Popup/Panel/Close");
+        if (language == "German") EXPECT_EQ(goals(), "Verdiene 60 Münzen\nLass niemanden hungrig gehen");
     }
     EXPECT_EQ(goals(), "Earn 60 coins\nDon't let anyone leave hungry");
 }

@@ -85,6 +85,8 @@ TEST_F(LevelEnd, ALossIsRecordedAndAReplayCostsOneEnergy) {
 
     Press("BuyOrWatchAdsItemPanel::OnClickClose");
     Press("LosePanelController::OnClickReplay");
+    EXPECT_EQ(TextAt("Objective/Progress"), std::nullopt) << "hidden behind the energy panel";
+    Press("EnergyPanel/Panel/Close");
     EXPECT_EQ(TextAt("Objective/Progress"), "0/10");
     EXPECT_EQ(Prefs().GetInt("3.11"), 1);
     EXPECT_EQ(Prefs().GetInt("CanShowUpgrade"), 1);
@@ -93,7 +95,6 @@ TEST_F(LevelEnd, ALossIsRecordedAndAReplayCostsOneEnergy) {
     EXPECT_EQ(Levels().playedLevelData->UsedBoosterList, std::vector{ItemType::AutoServe});
     EXPECT_TRUE(Levels().items.empty());
 
-    Press("EnergyPanel/Panel/Close");
     Data().SetEnergy(2);
     Press("LosePanelController::OnClickReplay");
     Back();

@@ -21,7 +21,6 @@ constexpr double FRAME_SECONDS = 1.0 / Driver::FRAMES_PER_SECOND;
 /// Longer than any request's own time-out, which is what really ends the wait.
 constexpr double NETWORK_PATIENCE = 300;
 constexpr int DRAG_FRAMES = 15;
-constexpr std::string_view STAGE_SCENE = "Stage";
 
 /// Rounds up, forgiving the last digits, so that 0.1 s is six frames and the least moment is one.
 std::int64_t FramesIn(double seconds) {

@@ -50,6 +50,8 @@ public:
     static constexpr int FRAMES_PER_SECOND = 60;
     /// The seconds after which waiting for something is given up.
     static constexpr double PATIENCE = 30;
+    /// The name of a scene made by `Stage`.
+    static constexpr std::string_view STAGE_SCENE = "Stage";
 
     enum class Ending { Quit, Kill };
 

@@ -44,12 +44,7 @@ void MainMenuController::OnUpdate() {
 void MainMenuController::OnHidePanel() {
     const UIController& ui = *UIController::instance;
     Log::Info("Stack length: {}", ui.StackLenght());
-    if (!ui.CanBack()) return;
-    if (UIView* top = ui.GetCurrentUi()) {
-        top->OnHide();
-    } else {
-        uiQuitPanel->OnShow();
-    }
+    if (ui.HandleBack()) uiQuitPanel->OnShow();
 }
 
 void MainMenuController::IncreaseCoin(Vec3 from, int amount) {

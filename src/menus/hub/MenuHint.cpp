@@ -3,6 +3,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/scene/Find.h"
 #include "engine/widgets/Toggle.h"
+#include "foundation/ui/panels/UIController.h"
 #include "menus/hub/MainMenuController.h"
 #include "menus/levels/DetailPanelController.h"
 #include "menus/levels/LevelSelectorController.h"
@@ -56,11 +57,15 @@ void MenuHint::OnUpdate() {
 
 void MenuHint::GiveHint() {
     canInstruction = false;
+    // Only at what is in front: the map while no popup is open, else the restaurant's panel.
+    const UIView* front = UIController::instance->Frontmost();
     if (menu->TabIndex() == MenuTab::MAP) {
-        if (!menu->isRewarding) PointAtFirstRestaurant();
-    } else if (const Object* button = NextButtonOn(menu->TabIndex()); button && button->IsActive()) {
-        instructionController->InitUI(*button);
+        if (!menu->isRewarding && !front) PointAtFirstRestaurant();
+        return;
     }
+    if (front != Find<DetailPanelController>()) return;
+    if (const Object* button = NextButtonOn(menu->TabIndex()); button && button->IsActive())
+        instructionController->InitUI(*button);
 }
 
 void MenuHint::PointAtFirstRestaurant() {

@@ -64,7 +64,7 @@ void KeyBoxBtnController::OnUpdate() {
 
 void KeyBoxBtnController::ShowCount(int keys) const {
     keyCountText->SetText(fmt::format("{}/{}", keys, group.end));
-    shine->SetActive(keys >= group.end);
+    for (const Ref<Object>& glow : {shine, sparkle}) glow->SetActive(keys >= group.end);
 }
 
 Routine KeyBoxBtnController::CollectKey() {

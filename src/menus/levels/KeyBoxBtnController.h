@@ -27,8 +27,9 @@ public:
     Ref<Skeleton> keySkeleton;
     Ref<Label> keyCountText;
     Ref<Animator> KeyCountPanel;
-    /// Shown while the box can be opened.
+    /// Shown while the box can be opened: behind the chest, and in front of it.
     Ref<Object> shine;
+    Ref<Object> sparkle;
     Ref<Object> hand;
     /// Swallows taps and the back key while the box opens: leaving the tab would take the box and its reward away.
     Template<UIView> inputShield;

@@ -9,7 +9,6 @@
 #include "foundation/data/DataController.h"
 #include "foundation/ui/AudioController.h"
 #include "foundation/ui/Sounds.h"
-#include "foundation/ui/panels/Popup.h"
 #include "menus/hub/MainMenuController.h"
 #include "menus/settings/RateUsController.h"
 #include "platform/analytics/Analytics.h"
@@ -28,8 +27,7 @@ void LevelUpPanelController::Init(int level, int rubies) {
     rewards = rubies;
     levelText->SetText(std::to_string(level));
     rewardText->SetText(std::to_string(rubies));
-    anim->Play(Popup::APPEAR);
-    ShieldUntilSettled(Owner());
+    Open();
 }
 
 void LevelUpPanelController::OnClickClaim() {
@@ -41,13 +39,7 @@ void LevelUpPanelController::OnClickClaim() {
     SpawnEffect(tapEffect, rewardText->Position(), 1);
 }
 
-void LevelUpPanelController::DelayDeactive() {
-    if (!leaving.IsRunning()) leaving = StartRoutine(Leave());
-}
-
-Routine LevelUpPanelController::Leave() {
-    anim->Play(Popup::DISAPPEAR);
-    co_await Seconds(1);
+void LevelUpPanelController::OnClosed() {
     constexpr int LEVEL_THAT_ASKS_FOR_RATING = 3;
     if (DataController::instance->Level() == LEVEL_THAT_ASKS_FOR_RATING) {
         Find<RateUsController>()->Spawn(false);

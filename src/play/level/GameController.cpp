@@ -258,13 +258,7 @@ void GameController::OnUpdate() {
 void GameController::OnHidePanel() {
     const UIController& ui = *UIController::instance;
     Log::Info("Stack length: {}", ui.StackLenght());
-    if (!ui.CanBack()) return;
-
-    if (UIView* top = ui.GetCurrentUi()) {
-        top->OnHide();
-    } else if (CanPause()) {
-        pausePanel->Init();
-    }
+    if (ui.HandleBack() && CanPause()) pausePanel->Init();
 }
 
 bool GameController::CanPause() const {

@@ -86,7 +86,7 @@ KeyPanelController& AddKeyPanel(Object& parent) {
 
 Skeleton& AddFlyingKey(Object& parent) {
     Skeleton& key = AddKey(parent, {});
-    key.Owner().layer = MenuLayer::DETAIL + 1;
+    key.Owner().layer = Layer::EFFECT;
     return key;
 }
 
@@ -104,8 +104,9 @@ KeyBoxBtnController& AddKeyBox(Object& shelf) {
     box.shine = AddGroup(spot, "Shine");
     AddGlow(*box.shine, {0, 0, 300, 300}, Palette::WHITE);
     AddRays(*box.shine, {0, 0, 300, 300}, Color::Hex(0xffb400));
-    AddTwinkle(*box.shine, {0, 0, 220, 200}).Owner().localPosition.z = -1;
     box.boxSkeleton = AddGroup(spot, "Chest", {0, -76}).Add<Skeleton>("menu/chest");
+    // Later in the tree than the chest rather than nearer, so that nothing opened over the panel has it in front.
+    box.sparkle = AddTwinkle(spot, {0, 0, 220, 200}).Owner();
 
     Object& plate = AddPicture(spot, "Count", {10, -88, 164, 54}, "ui/pill").Owner();
     box.KeyCountPanel = plate.Add<Animator>("menu/key_count");
@@ -227,7 +228,6 @@ void AddBoosterRow(Object& card) {
 DetailPanelController& AddDetailPanel(MenuScene& menu) {
     auto& detail = AddScreen(*menu.cameraCanvas, "DetailPanel").Add<DetailPanelController>();
     Object& popup = Hidden(AddPopupRoot(detail.Owner(), "Popup"));
-    popup.layer = MenuLayer::DETAIL;
     detail.panel = popup;
     detail.animator = popup.Get<Animator>();
 

@@ -50,7 +50,8 @@ void AddControllers(MenuScene& menu) {
     auto& hint = hub.Add<MenuHint>();
     hint.menu = controller;
     Object& hand = AddHand(*menu.cameraCanvas);
-    hand.layer = MenuLayer::TOP_BAR;
+    // It points at what the frontmost popup holds as well as at the map.
+    hand.layer = Layer::EFFECT;
     hint.instructionController = hand.Add<InstructionCanvasController>();
 
     auto& entry = hub.Add<MenuEntry>();

@@ -18,8 +18,6 @@ class SandwichPanelController;
 /// Values of `Object::layer` between the map and the popups.
 namespace MenuLayer {
 inline constexpr int BUTTONS = Kit::Layer::CANVAS + 10;
-/// Covers the map and its buttons, but leaves the balances in view.
-inline constexpr int DETAIL = Kit::Layer::POPUP - 20;
 inline constexpr int TOP_BAR = Kit::Layer::POPUP - 10;
 }  // namespace MenuLayer
 

@@ -63,7 +63,6 @@ RewardPanelController& AddRewardPanel(Object& parent) {
 
 LevelUpPanelController& AddLevelUpPanel(Object& parent) {
     auto& levelUp = AddPopup<LevelUpPanelController>(parent, "LevelUpPanel", CanvasKind::Camera);
-    levelUp.anim = levelUp.Owner().Get<Animator>();
     levelUp.tapEffect = AddSparkleBurst;
 
     Object& panel = AddPanel(levelUp.Owner(), {.title = "level_up_title",

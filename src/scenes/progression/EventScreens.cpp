@@ -96,7 +96,6 @@ Selector& AddEventSelector(MenuScene& menu) {
     auto& selector = AddScreen(*menu.cameraCanvas, "EventLevels").Add<Selector>();
     Object& popup = AddPopupRoot(selector.Owner(), "Popup");
     popup.SetActive(false);
-    popup.layer = MenuLayer::DETAIL;
     selector.levelSelectPanel = popup;
     selector.animator = popup.Get<Animator>();
 

@@ -32,6 +32,7 @@ public:
     void OnClickContinue();
     /// Leaves the player a guest, in the scene that they are in.
     void OnClickClose();
+    void OnHide() override { OnClickClose(); }
 
 private:
     void OnCreate() override;

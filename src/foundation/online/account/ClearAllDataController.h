@@ -23,6 +23,7 @@ public:
 
     void OnClickYes();
     void OnClickNo();
+    void OnHide() override { OnClickNo(); }
 
 private:
     void OnCreate() override;

@@ -20,8 +20,7 @@ void LoginController::OnStart() {
 }
 
 void LoginController::OnUpdate() {
-    if (!Input().WasBackReleased()) return;
-    if (UIView* top = UIController::instance->GetCurrentUi()) top->OnHide();
+    if (Input().WasBackReleased()) UIController::instance->HandleBack();
 }
 
 void LoginController::OnBtnPlayClick() {

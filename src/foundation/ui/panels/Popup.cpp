@@ -10,11 +10,15 @@ namespace sizzlyn {
 void Popup::Open(Stacking stacking) {
     isClosing = false;
     EndClosing();
-    if (UIController* ui = UIController::instance; ui && stacking == Stacking::OnStack) {
-        ui->TakeOutOfStack(*this);
-        ui->PushUitoStack(*this);
-    }
     Owner().MoveToFront();
+    if (UIController* ui = UIController::instance) {
+        ui->TakeOutOfStack(*this);
+        if (stacking == Stacking::OnStack) {
+            ui->PushUitoStack(*this);
+        } else {
+            ui->BringToFront(*this);
+        }
+    }
     PlayOpening(APPEAR);
 }
 
@@ -26,7 +30,10 @@ void Popup::PlayOpening(std::string_view state) {
 
 bool Popup::Close(float seconds) {
     // Even when closing already: a popup that closed while the stack was locked is still on it.
-    if (UIController* ui = UIController::instance) ui->TakeOutOfStack(*this);
+    if (UIController* ui = UIController::instance) {
+        ui->TakeOutOfStack(*this);
+        ui->Forget(*this);
+    }
     if (std::exchange(isClosing, true)) return false;
 
     if (Animator* player = Player()) player->Play(DISAPPEAR);
@@ -37,6 +44,24 @@ bool Popup::Close(float seconds) {
                      OnClosed();
                  }).InRealTime();
     return true;
+}
+
+void Popup::OnCovered(bool covered) {
+    for (auto& [part, opacity] : std::exchange(coveredParts, {}))
+        if (part) part->opacity = opacity;
+    if (!covered) return;
+
+    // The dim stays, and so does whatever else blocks taps, and a popup that was opened within this one.
+    for (const auto& child : Face()->Children()) {
+        if (child->Get<TapBlocker>() || child->GetInChildren<UIView>() || child->opacity <= 0) continue;
+        coveredParts.emplace_back(*child, child->opacity);
+        child->opacity = 0;
+    }
+}
+
+Object* Popup::Face() const {
+    const Animator* player = Player();
+    return player ? &player->Owner() : &Owner();
 }
 
 Animator* Popup::Player() const {

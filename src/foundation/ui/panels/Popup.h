@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "foundation/ui/panels/UIView.h"
@@ -9,7 +11,9 @@ namespace sizzlyn {
 
 /// A view that comes and goes as every popup does. A subclass calls `Open` when it is shown and `Close` when it is
 /// done; the stack, the animation, double taps, taps before it has settled and the delay are taken care of, all in real
-/// time.
+/// time. The popup in front of the others, the one that opened last where its layer allows, is the one that the back
+/// key closes, whether or not it is on the stack; those that it covers keep only their dim in view until they are in
+/// front again.
 class Popup : public UIView {
 public:
     static constexpr std::string_view APPEAR = "Appear";
@@ -20,15 +24,19 @@ public:
     Ref<Animator> animator;
 
     void OnHide() override { Close(); }
+    /// The object of its animation.
+    Object* Face() const override;
+    void OnCovered(bool covered) override;
 
     /// True from `Close` until the popup is opened again.
     bool IsClosing() const { return isClosing; }
 
 protected:
-    /// A popup that is off the stack is not closed by the back key.
+    /// A popup that is off the stack does not count in `UIController::StackLenght`.
     enum class Stacking { OnStack, OffStack };
 
-    /// Goes on the stack and in front of its siblings, and plays "Appear". Calls off a close that is under way.
+    /// Comes in front of the open popups and goes on the stack, and plays "Appear". Calls off a close that is under
+    /// way.
     void Open(Stacking stacking = Stacking::OnStack);
 
     /// Plays a state by which the popup comes into view, and takes no taps until the popup has settled
@@ -50,6 +58,8 @@ private:
     Ref<Tween> closeDelay;
     Ref<Object> openingShield;
     Ref<Object> closingShield;
+    /// What is out of view while it is covered, with the opacity of each.
+    std::vector<std::pair<Ref<Object>, float>> coveredParts;
     bool isClosing = false;
 };
 

@@ -21,6 +21,15 @@ public:
     void OnHide() override {}
     void OnShow() override {}
     void OnShow(Object& /*parent*/) override {}
+
+    /// What comes into view when it opens; null for a view that shows nothing, such as a shield, and hides nothing.
+    virtual Object* Face() const { return nullptr; }
+    /// Told by `UIController` when a view with a face is in front of this one, and when none is any more.
+    virtual void OnCovered(bool /*covered*/) {}
+
+protected:
+    /// A view that goes, however it goes, is no longer open.
+    void OnDestroy() override;
 };
 
 }  // namespace sizzlyn
