@@ -266,12 +266,13 @@ void PrintTo(const SpokenOf& page, std::ostream* out) {
     *out << page.picture;
 }
 
-/// The pages that a level shows, in the window of 4:3, which leaves the least room beside what they speak of.
+/// The pages that a level shows, the combo's walk-through's among them, in the window of 4:3, which leaves the least
+/// room beside what they speak of.
 class EventPages : public Journey, public testing::WithParamInterface<SpokenOf> {
 protected:
     EventPages() : Journey({.app = {.size = {1024, 768}}}) {}
 
-    static void SetUpTestSuite() { entries = GalleryEntriesNamed("tutorial_event"); }
+    static void SetUpTestSuite() { entries = GalleryEntriesNamed("tutorial_"); }
 
     void Stage() {
         const auto entry = std::ranges::find(entries, GetParam().picture, &GalleryEntry::name);
@@ -299,14 +300,25 @@ TEST_P(EventPages, LeaveWhatTheySpeakOfInSight) {
     const GuidePlacement& guide = *Find<GuidePlacement>();
     for (const Rect& part : guide.Guide())
         for (const Rect& rect : spokenOf) EXPECT_TRUE(part.Intersection(rect).IsEmpty()) << "the guide hides it";
+    // Nor may she, where the text or the window leaves her less room.
+    const std::vector<Rect> kept = guide.KeptClear();
+    for (const Rect& rect : spokenOf)
+        EXPECT_TRUE(std::ranges::any_of(kept, [&rect](const Rect& clear) { return clear.Contains(rect); }))
+            << "the page lets the guide stand over it";
 }
 
-INSTANTIATE_TEST_SUITE_P(AtFourToThree, EventPages,
-                         testing::Values(SpokenOf{"tutorial_event_time", true, true},
-                                         SpokenOf{"tutorial_event_heart_1", true, true, true},
-                                         SpokenOf{"tutorial_event_heart_2", false, true, true},
-                                         SpokenOf{"tutorial_event_toss", false, true},
-                                         SpokenOf{"tutorial_event_violation", false, true}));
+const SpokenOf PAGES[] = {
+    {"tutorial_event_time", true, true},
+    {"tutorial_event_heart_1", true, true, true},
+    {"tutorial_event_heart_2", false, true, true},
+    {"tutorial_event_toss", false, true},
+    {"tutorial_event_violation", false, true},
+    // The combo's introduction and its praise speak of the tips, the time and the goal.
+    {"tutorial_01_08_step_1", true, true},
+    {"tutorial_01_08_step_5", true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(AtFourToThree, EventPages, testing::ValuesIn(PAGES));
 
 }  // namespace
 }  // namespace sizzlyn
