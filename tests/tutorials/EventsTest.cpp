@@ -166,7 +166,8 @@ TEST_F(TutorialEvents, AViolationWhileTheGoalsCardIsUpLetsTheLevelStartAllTheSam
 
 TEST_F(TutorialEvents, HeartsTakeTwoTapsAndOnlyANewDishIsPointedOut) {
     Boot();
-    Broadcast(HeartGoal, {Vec3(0), Ref<Component>()});
+    // Without its customer, as the message may come: the page still shows.
+    Broadcast(HeartGoal, {Vec3(0)});
     game.TapAction("HeartTutorialPanel::OnClick");
     EXPECT_FALSE(IsRunning());
     game.TapAction("HeartTutorialPanel::OnClick");

@@ -42,7 +42,9 @@ void ConditionViolateTutorial::Handle(const Message& message) {
 }
 
 void HeartGoalTutorial::Handle(const Message& message) {
-    heartTutorialPrefab.Instantiate().Init(message.PositionAt(0), message.ComponentAt<CustomerController>(1));
+    // The customer came later to the message, which without it still says where the heart is.
+    CustomerController* customer = message.data.size() > 1 ? message.ComponentAt<CustomerController>(1) : nullptr;
+    heartTutorialPrefab.Instantiate().Init(message.PositionAt(0), customer);
     Complete();
 }
 
