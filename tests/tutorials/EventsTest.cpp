@@ -179,6 +179,27 @@ TEST_F(TutorialEvents, HeartsTakeTwoTapsAndOnlyANewDishIsPointedOut) {
     EXPECT_TRUE(IsRunning());
 }
 
+TEST_F(TutorialEvents, TheHeartIsExplainedBeforeANewDishInTheFirstOrderOfAHeartLevel) {
+    constexpr int BERRIES = 1115;
+    constexpr LevelId FIRST_OF_HEARTS{1, 6};  // which first serves berries as well
+    DataController::instance->LoadLocalData();
+    Event("HeartGoal").Register();
+    Event(fmt::format("Food{}", BERRIES)).Register();
+    OpenLevel(game, FIRST_OF_HEARTS);
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<CustomerController>() != nullptr; }));
+    CustomerController& first = *Find<CustomerController>();
+    ASSERT_FALSE(first.IsWaiting());
+    first.foodOrders = {BERRIES};
+
+    ASSERT_TRUE(game.AdvanceUntil([] { return Find<LevelPopup>() != nullptr; }));
+    EXPECT_TRUE(Find<HeartTutorialPanel>()) << "the new dish came first";
+    EXPECT_TRUE(first.IsWaiting()) << "the heart came before its order";
+    game.TapAction("HeartTutorialPanel::OnClick");
+    game.TapAction("HeartTutorialPanel::OnClick");
+    game.TapAction("FoodTutorialPanel::OnClick");
+    EXPECT_TRUE(IsRunning());
+}
+
 TEST_F(TutorialEvents, BurnedFoodGoesOnlyForTwoQuickTaps) {
     DataController::instance->LoadLocalData();
     Event("FoodToss").Register();

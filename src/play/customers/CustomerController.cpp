@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Action.h"
 #include "engine/scene/Find.h"
@@ -103,13 +105,11 @@ Routine CustomerController::TakeSeat() {
     remainTime = waitTime * waitTimePercent;
     isWaiting = true;
     ShowOrder();
-    // Once the order is on the board, which the heart is earned by.
-    if (IsHeartLevel())
-        Broadcast(TavroMessageType::HeartGoal, {seatTarget->heartIcon->Position(), Ref<Component>(*this)});
 }
 
 void CustomerController::ShowOrder() {
     const std::vector<int> order = foodOrders;
+    std::vector<std::pair<int, Vec3>> shown;
     for (int i = 0; i < std::ssize(order); ++i) {
         Object* anchor = seatTarget->GetProductPos(i, std::ssize(order));
         Product* icon =
@@ -118,8 +118,12 @@ void CustomerController::ShowOrder() {
 
         icon->Owner().Get<FoodAnimatorController>()->Play(FoodAnimatorController::FOOD_APPEAR);
         activeProducts.emplace_back(icon);
-        Broadcast(TavroMessageType::OnFoodOrder, {order[i], icon->Position()});
+        shown.emplace_back(order[i], icon->Position());
     }
+    // The heart is pointed out once the order that earns it is on the board, and before any dish of it that is new.
+    if (IsHeartLevel())
+        Broadcast(TavroMessageType::HeartGoal, {seatTarget->heartIcon->Position(), Ref<Component>(*this)});
+    for (const auto& [dish, position] : shown) Broadcast(TavroMessageType::OnFoodOrder, {dish, position});
 }
 
 Routine CustomerController::WaitForFood() {
