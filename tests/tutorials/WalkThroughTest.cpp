@@ -278,10 +278,22 @@ TEST_F(WalkThroughs, AStepWhoseStationIsGoneEndsTheWalkThroughInsteadOfReadingIt
     first.DestroyObject();
     game.Advance(0.1);
 
+    const Ref<LateStep> walkThrough = late;
     late.plate->Owner().Destroy();
     game.Advance(1);
     errors.Expect("whose target is gone");
     EXPECT_FALSE(Find<GuidePlacement>()) << "a page came";
+
+    // The level is the player's all the same.
+    EXPECT_FALSE(walkThrough) << "it stayed";
+    EXPECT_TRUE(UIController::instance->CanBack());
+    EXPECT_TRUE(game.AdvanceUntil([] { return Level().isPlaying; }, 0.3));
+    const auto isServing = [] {
+        for (const CustomerController* customer : FindAll<CustomerController>())
+            if (customer->IsWaiting()) return true;
+        return false;
+    };
+    EXPECT_TRUE(game.AdvanceUntil(isServing)) << "nobody came";
 }
 
 TEST_F(WalkThroughs, TheComboIsEarnedWithOnePlateOrMore) {

@@ -1,5 +1,6 @@
 #include "tutorials/walkthroughs/WalkThrough.h"
 
+#include <exception>
 #include <typeinfo>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/scene/Find.h"
 #include "foundation/data/content/ItemType.h"
 #include "kitchen/fillers/DrinkMachines.h"
+#include "platform/base/Log.h"
 #include "play/customers/CustomerController.h"
 #include "play/customers/SeatController.h"
 #include "play/level/GameController.h"
@@ -34,7 +36,13 @@ void WalkThrough::OnCreate() {
 }
 
 Routine WalkThrough::Run() {
-    co_await Steps();
+    try {
+        co_await Steps();
+    } catch (const std::exception& failure) {
+        // Whatever it was about to show, the level is the player's from here on.
+        Log::Error("The walk-through {} cannot go on, and the level starts without it: {}", TypeName(typeid(*this)),
+                   failure.what());
+    }
     Ref<GameController>(Find<GameController>())->ManualStartGameLoop();
     OnLevelStarted();
     DestroyObject();
@@ -63,7 +71,8 @@ Routine WalkThrough::Say(std::string_view name, double wait, Remark remark) {
 }
 
 Routine WalkThrough::ShowOrder(std::string_view name, double wait, std::string_view text) {
-    co_await WaitFor(wait, [this] { return customer->IsWaiting(); });
+    // A step whose station is gone goes on at once, to fail where it reads it.
+    co_await WaitFor(wait, [this] { return !customer || customer->IsWaiting(); });
     co_await Ask(name, {.kind = Remark::Kind::Note,
                         .text = text,
                         .area = AreaOf(*customer->seatTarget->orderBoard),
@@ -106,7 +115,7 @@ Routine WalkThrough::ServeFrom(std::string_view name, double wait, Ref<Machine> 
 }
 
 Routine WalkThrough::UnloadWith(std::string_view name, double wait, Ref<Machine> machine, Remark remark) {
-    co_await WaitFor(wait, [machine] { return machine->State() != MachineStates::Working; });
+    co_await WaitFor(wait, [machine] { return !machine || machine->State() != MachineStates::Working; });
     co_await Ask(name, std::move(remark));
     machine->ServeFood();
 }
@@ -117,7 +126,7 @@ Routine WalkThrough::Top(std::string_view name, double wait, Ref<Topping> bin, R
 }
 
 Routine WalkThrough::Serve(std::string_view name, double wait, Ref<ServePlateController> plate, std::string_view text) {
-    co_await WaitFor(wait, [plate] { return plate->HeldFood() != nullptr; });
+    co_await WaitFor(wait, [plate] { return !plate || plate->HeldFood() != nullptr; });
     co_await Ask(name, {.text = text, .area = AreaOf(*plate), .keepsInSight = {.customers = true}});
     plate->ServeFood();
 }

@@ -17,7 +17,8 @@ class CustomerController;
 ///
 /// Every step lets the game run for `wait` seconds, freezes it behind a page until that is tapped, and then does what
 /// the tap would have done in the kitchen. If that comes to nothing, it goes on regardless. `name` is that of the
-/// page's button.
+/// page's button. A step that cannot be taken, since a piece that it speaks of is gone, ends the walk-through as if its
+/// steps were over.
 class WalkThrough : public Tutor {
 public:
     /// Whose order is made.
