@@ -269,6 +269,12 @@ class AdTaps : public AdsThreaded, public WithParamInterface<KroAdsType> {};
 TEST_P(AdTaps, CountOnlyOnceTheAdHasSettledAndTheFirstIsReported) {
     LaunchWithCreatives();
     const std::vector<std::string>& opened = Simulated(platform).device.openedUrls;
+    // Such as the win panel's, which the ad comes up in front of.
+    int buttonTaps = 0;
+    Object& button = Spawn<Canvas>(CanvasKind::Overlay).Owner().AddChild("Button");
+    button.size = {400, 200};
+    button.Add<Button>(Action{"Panel::OnClick", [&buttonTaps] { ++buttonTaps; }});
+
     constexpr int EARLY_FINGER = 1;
     Touch(PointerEvent::Phase::Down, MIDDLE, EARLY_FINGER);
     Show(GetParam());
@@ -277,6 +283,7 @@ TEST_P(AdTaps, CountOnlyOnceTheAdHasSettledAndTheFirstIsReported) {
     Advance(SETTLE_SECONDS);
     Touch(PointerEvent::Phase::Up, MIDDLE, EARLY_FINGER);
     EXPECT_THAT(opened, IsEmpty()) << "a finger that was down before it came up opened the store";
+    EXPECT_EQ(buttonTaps, 0) << "a finger that was down before it came up tapped what it covers";
 
     Tap(MIDDLE);
     Tap(MIDDLE);
