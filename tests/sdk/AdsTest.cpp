@@ -292,6 +292,28 @@ TEST_P(AdTaps, CountOnlyOnceTheAdHasSettledAndTheFirstIsReported) {
                                                                             static_cast<int>(GetParam()))));
 }
 
+TEST_F(AdsThreaded, TheIconSettlesAgainEachTimeItsScreenIsShown) {
+    LaunchWithCreatives();
+    const std::vector<std::string>& opened = Simulated(platform).device.openedUrls;
+    Show(Icon);
+    const Ref<KroAdsIcon> icon = Find<KroAdsIcon>();
+    Object& screen = *icon->Owner().Parent();
+    for (std::size_t showing = 1; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        Tap(MIDDLE);
+        EXPECT_THAT(opened, SizeIs(showing - 1)) << "a tap as it came up opened the store";
+        Advance(SETTLE_SECONDS);
+        Tap(MIDDLE);
+        EXPECT_THAT(opened, SizeIs(showing));
+
+        screen.SetActive(false);
+        Step();
+        screen.SetActive(true);
+        Step();
+        ASSERT_TRUE(icon->iconBackground->IsActive());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, AdTaps, Values(AdFullLandscape, VideoAdLandscape, Icon),
                          [](const auto& info) { return NameOf(info.param); });
 

@@ -10,16 +10,28 @@ void KroAdsIcon::OnStart() {
     StartRoutine(ShowAfterDelay());
 }
 
+void KroAdsIcon::OnEnable() {
+    if (isShown) Shield();
+}
+
 Routine KroAdsIcon::ShowAfterDelay() {
     iconBackground->SetActive(false);
-    // It settles from when it is shown.
-    ShieldUntilSettled(*iconBackground, TapBlocker::Reach::OwnRect);
     co_await RealSeconds(delay);
 
     const Ref<AdInhouseController> ads = AdInhouseController::Instance();
     if (ads) adsData = ads->GetAdsData(KroAdsType::Icon);
     if (!adsData) co_return;
-    ads->OnShowIconAd([this](const KroAdsData&) { iconBackground->SetActive(LoadPicture(*adsImage)); });
+    ads->OnShowIconAd([this](const KroAdsData&) {
+        isShown = LoadPicture(*adsImage);
+        if (isShown) Shield();
+        iconBackground->SetActive(isShown);
+    });
+}
+
+void KroAdsIcon::Shield() {
+    if (shield) shield->Destroy();
+    // It settles from when it is shown.
+    shield = ShieldUntilSettled(*iconBackground, TapBlocker::Reach::OwnRect);
 }
 
 void KroAdsIcon::OnClickAds() {

@@ -17,7 +17,13 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
     Routine ShowAfterDelay();
+    /// Each time that the icon comes up, on its own or with its screen, it settles again.
+    void Shield();
+
+    Ref<Object> shield;
+    bool isShown = false;
 };
 
 }  // namespace sizzlyn
