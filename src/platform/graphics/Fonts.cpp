@@ -37,9 +37,9 @@ public:
             characterEndingAt.resize(static_cast<std::size_t>(units.length()) + 1, i);
         }
 
-        std::vector<LineBreak> breaks(text.size(), LineBreak::Forbidden);
         icu::BreakIterator* iterator = For(language);
-        if (!iterator) return breaks;
+        if (!iterator) return PlainLineBreaks(text);
+        std::vector<LineBreak> breaks(text.size(), LineBreak::Forbidden);
         iterator->setText(units);
         for (std::int32_t at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next()) {
             const bool isRequired = iterator->getRuleStatus() >= UBRK_LINE_HARD;
@@ -100,6 +100,19 @@ private:
 };
 
 }  // namespace
+
+std::vector<LineBreak> PlainLineBreaks(std::u32string_view text) {
+    std::vector<LineBreak> breaks;
+    breaks.reserve(text.size());
+    for (const char32_t character : text) {
+        const bool isBlank = character == U' ' || character == U'\t';
+        breaks.push_back(character == U'\n' ? LineBreak::Required
+                         : isBlank          ? LineBreak::Allowed
+                                            : LineBreak::Forbidden);
+    }
+    if (!breaks.empty()) breaks.back() = LineBreak::Required;
+    return breaks;
+}
 
 std::unique_ptr<IFonts> MakeNotoFonts() {
     return std::make_unique<NotoFonts>();

@@ -50,6 +50,10 @@ public:
     virtual std::vector<LineBreak> FindLineBreaks(std::u32string_view text, std::string_view language) = 0;
 };
 
+/// The rule for a language whose own rules cannot be had: a line must end after a newline and after the last character,
+/// and may end after a space or a tab.
+std::vector<LineBreak> PlainLineBreaks(std::u32string_view text);
+
 /// Noto Sans Bold, with Noto Sans CJK Bold for what it lacks. A font's file is opened when it is first needed.
 std::unique_ptr<IFonts> MakeNotoFonts();
 

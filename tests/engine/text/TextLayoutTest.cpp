@@ -65,6 +65,21 @@ TEST_F(TextLayoutTest, BreaksLinesByEachLanguagesOwnRules) {
                 ElementsAre("お客さまが待っていま", "す。どうぞ"));
 }
 
+TEST_F(TextLayoutTest, WithoutALanguagesOwnRulesLinesStillEndAtNewlinesAndMayEndAtBlanks) {
+    // Every code that the library is given opens its common rules, so the plain rule is checked by itself, against
+    // what those rules make of text in which only blanks and newlines matter.
+    const auto marks = [](const std::vector<LineBreak>& breaks) {
+        std::string marked;
+        for (const LineBreak mark : breaks) marked += ".a!"[static_cast<int>(mark)];
+        return marked;
+    };
+    const std::u32string_view text = U"to go\n\nnow\tplease";
+    EXPECT_EQ(marks(PlainLineBreaks(text)), "..a..!!...a.....!");
+    EXPECT_EQ(PlainLineBreaks(text), fonts->FindLineBreaks(text, "en"));
+    EXPECT_EQ(marks(PlainLineBreaks(U"x")), "!");
+    EXPECT_EQ(marks(PlainLineBreaks(U"")), "");
+}
+
 TEST_F(TextLayoutTest, EvensOutAParagraphRatherThanLeaveAWordOrTwoOnItsLastLine) {
     EXPECT_THAT(Lines("Tap the plate to serve it", "Tap the plate to serve"), ElementsAre("Taptheplate", "toserveit"));
     EXPECT_THAT(Lines("客人正在等待你的服务。", "客人正在等待你的服务", *FindLanguage("zh")),
