@@ -67,6 +67,7 @@ TEST(RetainedRenderer, DrawsAgainOnlyWhereTheFrameHasChanged) {
     EXPECT_EQ(show({2, 2}, dim).size(), 3u) << "the first frame is drawn whole";
     EXPECT_EQ(show({2, 2}, dim).size(), 0u) << "the same frame again draws nothing";
     EXPECT_EQ(target.presents, 2);
+    EXPECT_EQ(show({2.3f, 1.8f}, dim).size(), 0u) << "nor does a move too small to reach another pixel";
 
     const std::vector<Rect> moved = show({10, 2}, dim);
     EXPECT_THAT(moved, Each(AnyOf(Eq(Rect{{2, 2}, {4, 4}}), Eq(Rect{{10, 2}, {4, 4}})))) << "where it was and is";

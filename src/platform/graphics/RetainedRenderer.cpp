@@ -23,6 +23,12 @@ bool IsWhole(Vec2 v) {
     return v == glm::round(v);
 }
 
+/// A rectangle as the renderer below draws it, whose corners go to the nearest whole pixels: a picture that moves by
+/// less than that draws the same pixels, and so is no change.
+Rect ToWholePixels(const Rect& rect) {
+    return Rect::Between(glm::round(rect.min), glm::round(rect.Max()));
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
 }
@@ -202,10 +208,14 @@ void RetainedRenderer::BeginFrame(Color color) {
 }
 
 void RetainedRenderer::Fill(const Rect& area, Color color) {
-    Record({.kind = Operation::Kind::Fill, .quad = {.target = area, .tint = color}, .bounds = area, .isExact = true});
+    const Rect whole = ToWholePixels(area);
+    Record({.kind = Operation::Kind::Fill, .quad = {.target = whole, .tint = color}, .bounds = whole, .isExact = true});
 }
 
-void RetainedRenderer::Draw(const ITexture& texture, const Quad& quad) {
+void RetainedRenderer::Draw(const ITexture& texture, const Quad& given) {
+    Quad quad = given;
+    quad.source = ToWholePixels(quad.source);
+    quad.target = ToWholePixels(quad.target);
     const bool isPlain = quad.clockwiseDegrees == 0 && !quad.flipX && !quad.flipY;
     const Rect turned = Rect::Around(quad.target.Centre(), Vec2(glm::length(quad.target.size)));
     Record({.kind = Operation::Kind::Copy,

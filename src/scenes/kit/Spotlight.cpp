@@ -28,8 +28,8 @@ Image& AddChef(Object& parent, const Place& place, std::string_view pose) {
 Object& AddHand(Object& parent, const Place& place) {
     Object& hand = AddGroup(parent, "Hand", place);
     hand.Add<HintHand>();
-    Object& glove = AddPicture(hand, "Glove", {}, "ui/hand").Owner();
-    glove.rotation = 24;
+    // Drawn tilted rather than turned, which in software would be turned afresh in every frame.
+    Object& glove = AddPicture(hand, "Glove", {}, "ui/hand_tilted").Owner();
     Animate(glove, Motion::TAP);
     return hand;
 }

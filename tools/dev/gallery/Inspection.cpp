@@ -261,7 +261,7 @@ bool Covers(const Placed<PointerTarget>& placed, Vec2 windowPoint) {
 /// something else, shows the player a tap that does nothing.
 void CheckHands(Faults& faults) {
     for (const Image* image : FindAll<Image>()) {
-        if (image->ArtName() != "ui/hand" || ShownRect(*image).IsEmpty()) continue;
+        if (!image->ArtName().starts_with("ui/hand") || ShownRect(*image).IsEmpty()) continue;
         // The picture's own point is its fingertip.
         if (HintHand::LiveControlAt(Placement::Of(image->Owner()).toWindow.Apply(Vec2(0)))) continue;
         ReportAtThisSize(faults, fmt::format("{} points at no live control", image->Owner().Path()));
