@@ -36,12 +36,21 @@ public:
     void Draw(const ITexture&, const Quad&) override { Note(); }
     void DrawTriangles(const ITexture&, std::span<const Vertex>, Color) override { Note(); }
     Bitmap ReadPixels() override { return {}; }
-    void Present() override { ++presents; }
+    void Present() override {
+        ++presents;
+        presented.reset();
+    }
+    void PresentChanged(std::span<const Rect> changed) override {
+        ++presents;
+        presented.emplace(changed.begin(), changed.end());
+    }
 
     /// The area of each call since the last time of asking.
     std::vector<Rect> Take() { return std::exchange(calls, {}); }
 
     int presents = 0;
+    /// What the last frame presented anew, or none for all of it.
+    std::optional<std::vector<Rect>> presented;
 
 private:
     void Note() { calls.push_back(clip.value_or(Rect{Vec2(0), Vec2(WINDOW)})); }
@@ -72,6 +81,9 @@ TEST(RetainedRenderer, DrawsAgainOnlyWhereTheFrameHasChanged) {
     const std::vector<Rect> moved = show({10, 2}, dim);
     EXPECT_THAT(moved, Each(AnyOf(Eq(Rect{{2, 2}, {4, 4}}), Eq(Rect{{10, 2}, {4, 4}})))) << "where it was and is";
     EXPECT_EQ(moved.size(), 5u) << "the background and the shade in both, and the sprite where it is";
+    EXPECT_THAT(target.presented,
+                testing::Optional(testing::UnorderedElementsAre(Rect{{2, 2}, {4, 4}}, Rect{{10, 2}, {4, 4}})))
+        << "and only those parts go to the screen";
     EXPECT_THAT(show({10, 2}, Color::Hex(0).WithAlpha(0.4f)), Each(Eq(Rect{{0, 0}, Vec2(WINDOW)})))
         << "a changed shade is drawn over it all";
 }

@@ -54,6 +54,9 @@ public:
     /// What has been drawn since `BeginFrame`.
     virtual Bitmap ReadPixels() = 0;
     virtual void Present() = 0;
+    /// Presents a frame that differs from the one presented before it only within `changed`. A window that can shows
+    /// just those parts anew.
+    virtual void PresentChanged(std::span<const Rect> /*changed*/) { Present(); }
 };
 
 }  // namespace sizzlyn

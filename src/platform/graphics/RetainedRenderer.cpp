@@ -283,13 +283,16 @@ void RetainedRenderer::DrawWithin(std::span<const Operation> operations, const R
 void RetainedRenderer::DrawPending() {
     const Rect window{Vec2(0), Vec2(Size())};
     if (std::exchange(isDifference, false)) {
-        for (const Rect& area : Damaged(window)) {
+        const std::vector<Rect> damaged = Damaged(window);
+        for (const Rect& area : damaged) {
             target->SetClip(area);
             target->Fill(area, background.WithAlpha(1));
             DrawWithin(frame, area);
         }
-    } else {
+        if (unpresented) unpresented->insert(unpresented->end(), damaged.begin(), damaged.end());
+    } else if (drawn < frame.size()) {
         DrawWithin(std::span(frame).subspan(drawn), window);
+        unpresented.reset();
     }
     target->SetClip(std::nullopt);
 
@@ -306,7 +309,12 @@ Bitmap RetainedRenderer::ReadPixels() {
 
 void RetainedRenderer::Present() {
     DrawPending();
-    target->Present();
+    if (unpresented) {
+        target->PresentChanged(*unpresented);
+    } else {
+        target->Present();
+    }
+    unpresented = std::vector<Rect>{};
 }
 
 }  // namespace sizzlyn

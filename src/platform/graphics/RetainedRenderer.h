@@ -51,6 +51,8 @@ private:
     /// How much of `frame` the target shows. While none of it is, the frame is drawn as a difference from `shown`.
     std::size_t drawn = 0;
     bool isDifference = true;
+    /// Where the target differs from what it last presented; none while that may be anywhere.
+    std::optional<std::vector<Rect>> unpresented = std::vector<Rect>{};
     /// Counts each start of a frame and each drawing of what was pending, to tell a texture that is still to be drawn.
     std::uint64_t batch = 0;
     /// Numbers each texture's pixels, as they are made and replaced.

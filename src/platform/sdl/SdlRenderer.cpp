@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -166,9 +168,14 @@ private:
 
 class WindowRenderer final : public SdlRenderer {
 public:
-    explicit WindowRenderer(SDL_Window& window) : renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+    explicit WindowRenderer(SDL_Window& window)
+        : window(window), renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
         if (!renderer) throw StartupError(fmt::format("cannot draw into the window: {}", SDL_GetError()));
+        SDL_AddEventWatch(&WindowRenderer::NoteExposure, this);
     }
+    ~WindowRenderer() override { SDL_DelEventWatch(&WindowRenderer::NoteExposure, this); }
+    WindowRenderer(const WindowRenderer&) = delete;
+    WindowRenderer& operator=(const WindowRenderer&) = delete;
 
     Size2i Size() const override {
         Size2i size;
@@ -181,10 +188,33 @@ public:
         return SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
 
+    /// In software the renderer draws into the window's own pixels, of which only the changed parts need to go to the
+    /// screen; all of them do once the window has been uncovered, or where that cannot be done.
+    void PresentChanged(std::span<const Rect> changed) override {
+        if (std::exchange(isExposed, false) || !IsInSoftware()) return Present();
+        areas.clear();
+        for (const Rect& rect : changed) areas.push_back(ToSdl(rect));
+        if (SDL_RenderFlush(renderer.get()) != 0 ||
+            SDL_UpdateWindowSurfaceRects(&window, areas.data(), static_cast<int>(areas.size())) != 0)
+            Present();
+    }
+
 private:
     SDL_Renderer* Native() override { return renderer.get(); }
 
+    static int NoteExposure(void* self, SDL_Event* event) {
+        auto& renderer = *static_cast<WindowRenderer*>(self);
+        if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED &&
+            event->window.windowID == SDL_GetWindowID(&renderer.window))
+            renderer.isExposed = true;
+        return 0;
+    }
+
+    SDL_Window& window;
     NativeRenderer renderer;
+    std::vector<SDL_Rect> areas;
+    /// Set from the event queue, on the main thread, when the desktop has uncovered the window.
+    bool isExposed = true;
 };
 
 class OffscreenRenderer final : public SdlRenderer {
