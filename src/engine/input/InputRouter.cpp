@@ -1,5 +1,7 @@
 #include "engine/input/InputRouter.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Screen.h"
@@ -33,12 +35,15 @@ InputRouter& Input() {
 
 PointerTarget* InputRouter::TargetAt(Vec2 windowPoint) {
     const auto targets = InDrawOrder<PointerTarget>();
-    for (auto entry = targets.rbegin(); entry != targets.rend(); ++entry) {
-        const auto& [target, placement] = *entry;
-        if (placement.clip && !placement.clip->Contains(windowPoint)) continue;
-        if (target->Covers(placement.toWindow.Unapply(windowPoint))) return target;
-    }
-    return nullptr;
+    const auto found = std::ranges::find_if(targets.rbegin(), targets.rend(),
+                                            [windowPoint](const auto& placed) { return Reaches(placed, windowPoint); });
+    return found == targets.rend() ? nullptr : found->component;
+}
+
+bool InputRouter::Reaches(const Placed<PointerTarget>& placed, Vec2 windowPoint) {
+    const Placement& placement = placed.placement;
+    return (!placement.clip || placement.clip->Contains(windowPoint)) &&
+           placed.component->Covers(placement.toWindow.Unapply(windowPoint));
 }
 
 void InputRouter::Dispatch() {

@@ -10,6 +10,9 @@
 
 namespace sizzlyn {
 
+template <class T>
+struct Placed;
+
 /// Turns the platform's events into presses, taps and drags on pointer targets, and remembers this frame's input for
 /// those who poll.
 class InputRouter {
@@ -30,6 +33,8 @@ public:
 
     /// What a press at that point of the window would reach.
     static PointerTarget* TargetAt(Vec2 windowPoint);
+    /// Whether a press at that point of the window would reach the target, were nothing in front of it.
+    static bool Reaches(const Placed<PointerTarget>& placed, Vec2 windowPoint);
 
     void Queue(const InputEvent& event) { queue.push_back(event); }
     void Dispatch();

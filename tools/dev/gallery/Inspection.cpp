@@ -212,6 +212,13 @@ std::vector<Placed<Graphic>>::const_iterator FrontShade(const std::vector<Placed
     return shade == graphics.rend() ? graphics.end() : std::prev(shade.base());
 }
 
+/// Notes the fault at the window's present size, and answers all the cases in which it is seen.
+std::set<std::string>& ReportAtThisSize(Faults& faults, const std::string& fault) {
+    std::set<std::string>& cases = faults[fault];
+    cases.insert(fmt::format("{}x{}", Screen::Size().x, Screen::Size().y));
+    return cases;
+}
+
 /// What lies in front of the frontmost popup's dim must be that popup's own: nothing behind it may show through it or
 /// take a tap, and a popup opened over another without a dim of its own shows up as drawn over the one below.
 void CheckFrontPopup(Faults& faults) {
@@ -226,8 +233,7 @@ void CheckFrontPopup(Faults& faults) {
     while (dim->Parent() && dim->Parent()->Get<Kit::Shade>()) dim = dim->Parent();
     const Object& popup = *dim->Parent();
     const auto report = [&](const Object& object, std::string_view fault) {
-        faults[fmt::format("{} {} {}", object.Path(), fault, popup.Path())].insert(
-            fmt::format("{}x{}", Screen::Size().x, Screen::Size().y));
+        ReportAtThisSize(faults, fmt::format("{} {} {}", object.Path(), fault, popup.Path()));
     };
 
     // Effects, the loading screen and ads stand above the popups on purpose.
@@ -244,17 +250,6 @@ void CheckFrontPopup(Faults& faults) {
     for (auto front = std::next(blocker); front != targets.end(); ++front)
         if (!dynamic_cast<const TapBlocker*>(front->component) && !IsWithin(front->component->Owner(), popup))
             report(front->component->Owner(), "takes taps over the popup");
-}
-
-void ReportAtThisSize(Faults& faults, const std::string& fault) {
-    faults[fault].insert(fmt::format("{}x{}", Screen::Size().x, Screen::Size().y));
-}
-
-/// Whether a tap at that point of the window would reach the target, were nothing in front of it.
-bool Covers(const Placed<PointerTarget>& placed, Vec2 windowPoint) {
-    const Placement& placement = placed.placement;
-    return (!placement.clip || placement.clip->Contains(windowPoint)) &&
-           placed.component->Covers(placement.toWindow.Unapply(windowPoint));
 }
 
 /// A hint hand is seen only where a tap would work a control: one left behind by what it pointed at, or drawn under
@@ -275,14 +270,14 @@ void CheckLayers(Faults& faults) {
     for (auto below = targets.begin(); below != targets.end(); ++below) {
         if (!dynamic_cast<const Button*>(below->component) || !below->component->IsInteractable()) continue;
         const Rect area = below->component->WindowArea();
-        if (!Window().Contains(area) || !Covers(*below, area.Centre())) continue;
+        if (!Window().Contains(area) || !InputRouter::Reaches(*below, area.Centre())) continue;
 
         // What covers its middle, front first, if all of it is controls and nothing merely swallows the tap.
         const Object& owner = below->component->Owner();
         const PointerTarget* front = nullptr;
         bool isLive = true;
         for (auto above = std::next(below); above != targets.end() && isLive; ++above) {
-            if (!Covers(*above, area.Centre()) || IsRelated(above->component->Owner(), owner)) continue;
+            if (!InputRouter::Reaches(*above, area.Centre()) || IsRelated(above->component->Owner(), owner)) continue;
             isLive = dynamic_cast<const Button*>(above->component) && above->component->IsInteractable();
             // One that is not seen, as a spotlight's catcher of the tap on what it lights, hides nothing.
             const bool isSeen = std::ranges::any_of(ShownRectsOf(above->component->Owner()),
@@ -489,8 +484,7 @@ private:
     }
 
     void Report(const Object& object, std::string_view fault, std::string_view language = {}) {
-        std::set<std::string>& cases = faults[fmt::format("{} {}", object.Path(), fault)];
-        cases.insert(fmt::format("{}x{}", Screen::Size().x, Screen::Size().y));
+        std::set<std::string>& cases = ReportAtThisSize(faults, fmt::format("{} {}", object.Path(), fault));
         if (!language.empty()) cases.emplace(language);
     }
 
